@@ -1,0 +1,143 @@
+#include "calc/number_conversion.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <system_error>
+
+#include "calc/coil_formulas.h"
+
+namespace coil {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return pos;
+}
+
+// The parts of the number a field begins with, as positions into the text.
+// Scanning the grammar ourselves, rather than letting a library reader decide
+// where the number ends, keeps out what those readers also take: "inf",
+// "nan", hexadecimal, and a locale's own decimal point.
+struct NumberPrefix {
+  bool negative = false;
+  std::size_t begin = 0;        // first character after the sign
+  std::size_t integer_end = 0;  // end of the integer digits
+  std::size_t fraction_begin = 0;
+  std::size_t fraction_end = 0;
+  std::size_t exponent_begin = 0;  // the exponent's sign or first digit
+  std::size_t end = 0;             // one past the last character of the number
+  bool has_digits = false;
+  bool has_exponent = false;
+};
+
+NumberPrefix ScanNumber(std::string_view text) {
+  NumberPrefix p;
+  std::size_t pos = 0;
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    p.negative = text[pos] == '-';
+    ++pos;
+  }
+  p.begin = pos;
+  p.integer_end = SkipDigits(text, pos);
+  p.fraction_begin = p.fraction_end = p.integer_end;
+  pos = p.integer_end;
+  if (pos < text.size() && text[pos] == '.') {
+    p.fraction_begin = pos + 1;
+    p.fraction_end = SkipDigits(text, p.fraction_begin);
+    pos = p.fraction_end;
+  }
+  p.has_digits = p.integer_end > p.begin || p.fraction_end > p.fraction_begin;
+  if (!p.has_digits) return p;
+  p.end = pos;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    std::size_t exp = pos + 1;
+    const std::size_t exponent_begin = exp;
+    if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
+    const std::size_t digits_end = SkipDigits(text, exp);
+    // "2e" or "2e+" end the number before the e: an exponent needs a digit.
+    if (digits_end > exp) {
+      p.has_exponent = true;
+      p.exponent_begin = exponent_begin;
+      p.end = digits_end;
+    }
+  }
+  return p;
+}
+
+// Decimal order of magnitude of the number (the power of ten of its first
+// significant digit), saturated far beyond any double so that a thousand-digit
+// exponent cannot overflow it. Only called for a number with a non-zero digit.
+std::int64_t DecimalMagnitude(std::string_view text, const NumberPrefix& p) {
+  constexpr std::int64_t kSaturation = std::int64_t{1} << 40;
+  std::int64_t magnitude = 0;
+  std::size_t first = p.begin;
+  while (first < p.integer_end && text[first] == '0') ++first;
+  if (first < p.integer_end) {
+    magnitude = static_cast<std::int64_t>(p.integer_end - first) - 1;
+  } else {
+    std::size_t f = p.fraction_begin;
+    while (f < p.fraction_end && text[f] == '0') ++f;
+    magnitude = -static_cast<std::int64_t>(f - p.fraction_begin) - 1;
+  }
+  if (magnitude > kSaturation) magnitude = kSaturation;
+  if (magnitude < -kSaturation) magnitude = -kSaturation;
+  if (p.has_exponent) {
+    std::size_t pos = p.exponent_begin;
+    bool negative = false;
+    if (text[pos] == '+' || text[pos] == '-') negative = text[pos++] == '-';
+    std::int64_t exponent = 0;
+    for (; pos < p.end; ++pos) {
+      if (exponent < kSaturation) exponent = exponent * 10 + (text[pos] - '0');
+    }
+    magnitude += negative ? -exponent : exponent;
+  }
+  return magnitude;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  const NumberPrefix p = ScanNumber(text);
+  if (!p.has_digits) return 0.0;
+
+  // std::from_chars is locale-independent, correctly rounded and linear; it
+  // gets exactly the unsigned prefix we accepted, so it cannot read further.
+  const char* first = text.data() + p.begin;
+  const char* last = text.data() + p.end;
+  double magnitude = 0.0;
+  const auto [ptr, ec] =
+      std::from_chars(first, last, magnitude, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars says "out of range" both for too large and for too small.
+    // A number of at least 1 that is out of range can only be too large.
+    if (DecimalMagnitude(text, p) >= 0) {
+      throw CalculationFailure("number too large for a double");
+    }
+    magnitude = 0.0;
+  } else if (ec != std::errc{} || ptr != last) {
+    // Cannot happen for a prefix of the grammar above; failing beats guessing.
+    throw CalculationFailure("unreadable number");
+  }
+  return p.negative ? -magnitude : magnitude;
+}
+
+std::string NumberText(double x) {
+  if (x == 0.0) return "0";  // also -0.0: a signed zero means nothing here
+  // Shortest round-trip form, "." as the point whatever the locale.
+  std::array<char, 64> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+  return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace coil

@@ -1,0 +1,28 @@
+// Number text as the user types it and as the results box shows it. Both
+// directions ignore the process locale: the decimal point is always ".".
+#ifndef COIL_CALC_NUMBER_CONVERSION_H_
+#define COIL_CALC_NUMBER_CONVERSION_H_
+
+#include <string>
+#include <string_view>
+
+namespace coil {
+
+// Reads the number a field begins with, leniently: leading blanks, an optional
+// sign, digits with an optional "." and fraction, and an optional exponent
+// (e or E, optional sign, at least one digit). Reading stops at the first
+// character that cannot continue the number; a text that begins with no
+// number reads as 0. The result is correctly rounded. A number too large for
+// a double throws CalculationFailure; one too small reads as zero or the
+// nearest subnormal. Takes time linear in the length of the text.
+double ReadNumber(std::string_view text);
+
+// The shortest text that ReadNumber reads back to the same double, with no
+// rounding or format of our own. Negative zero is written "0". Infinities and
+// NaNs never reach here from the calculation; they are written "inf", "-inf"
+// and "nan" rather than crash.
+std::string NumberText(double x);
+
+}  // namespace coil
+
+#endif  // COIL_CALC_NUMBER_CONVERSION_H_

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that a purpose needs, only those missing.
+#   scripts/deps.sh build   to build and start the program
+#   scripts/deps.sh test    to build and run every test
+set -euo pipefail
+
+purpose="${1:-build}"
+
+build_packages=(
+  cmake g++ make pkgconf
+  qt6-base-dev libgl-dev
+  # The window's font falls back to Liberation Sans where MS Sans Serif is
+  # missing: it has Cyrillic and the widths the layout was designed for.
+  fonts-liberation2
+)
+test_packages=(
+  locales
+  libgtest-dev libbenchmark-dev
+  xvfb xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
+)
+
+case "$purpose" in
+  build) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+esac
+
+# The number tests switch to a Russian locale, whose decimal point is a comma,
+# to show that reading and writing numbers ignore it.
+need_locale() {
+  [ "$purpose" = test ] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'
+}
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+      grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ] && ! need_locale; then exit 0; fi
+
+[ ${#missing[@]} -gt 0 ] && echo "Missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  as_root=(sudo)
+else
+  echo "Setting up needs root or sudo. Run, as root:" >&2
+  [ ${#missing[@]} -gt 0 ] &&
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+  need_locale && echo "  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+if [ ${#missing[@]} -gt 0 ]; then
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if need_locale; then
+  echo "Generating the ru_RU.UTF-8 locale for the number tests"
+  "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
