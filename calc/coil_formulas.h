@@ -4,7 +4,7 @@
 #ifndef COIL_CALC_COIL_FORMULAS_H_
 #define COIL_CALC_COIL_FORMULAS_H_
 
-#include <stdexcept>
+#include <exception>
 
 namespace coil {
 
@@ -12,9 +12,15 @@ namespace coil {
 // of a double, the square root of a negative number, or a field whose number
 // is too large for a double. The window turns it into its fixed error box, so
 // the message is for developers only.
-class CalculationFailure : public std::runtime_error {
+class CalculationFailure : public std::exception {
  public:
-  using std::runtime_error::runtime_error;
+  // Takes a string literal: the failure carries no allocated text, so that
+  // raising it costs no more than the unwinding itself.
+  explicit CalculationFailure(const char* reason) noexcept : reason_(reason) {}
+  const char* what() const noexcept override { return reason_; }
+
+ private:
+  const char* reason_;
 };
 
 // L = D²N² / (45D + 100l), D and l in cm, L in µH. N may be fractional.
