@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Launch-to-window-mapped time of the calculator under a private Xvfb, over
+# several runs, next to plain Qt showing eleven widgets at the same places
+# (coil_startup_baseline, measured the same way): what Qt itself needs. The
+# gap between the two is what the calculator adds at start. The cost of one
+# poll for the window is printed too: no time below it can be resolved.
+#
+#   bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 15 runs, build)
+# Build first: cmake --build BUILD_DIR --target coil-calculator
+# coil_startup_baseline
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-15}
+build_dir=${2:-build}
+calculator="$build_dir/ui/coil-calculator"
+qt_baseline="$build_dir/bench/coil_startup_baseline"
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null ||
+    { echo "$tool is missing: run bash scripts/deps.sh test" >&2; exit 1; }
+done
+[ -x "$calculator" ] ||
+  { echo "No $calculator: build the target coil-calculator first" >&2; exit 1; }
+
+# shellcheck source=tests/e2e/x_session.sh
+source tests/e2e/x_session.sh
+# Fine enough to resolve a few milliseconds; the short sleep between polls
+# keeps the poller from taking a whole core from the program it times.
+# shellcheck disable=SC2034  # read by x_find_window
+X_POLL_INTERVAL=0.005
+trap x_stop_all EXIT
+x_start_server
+
+# Microseconds since the epoch, without forking a process.
+now_us() {
+  echo "${EPOCHREALTIME/./}"
+}
+
+# Prints microseconds as milliseconds with one decimal.
+as_ms() {
+  printf '%d.%d' $(($1 / 1000)) $((($1 % 1000) / 100))
+}
+
+# Sets elapsed_ms to the time from launch until a window titled $1 is mapped.
+time_one_start() {
+  local title=$1
+  shift
+  local start
+  start=$(now_us)
+  x_launch "$@"
+  x_find_window 20 "$title" >/dev/null ||
+    x_fail "no window titled '$title' within 20 s; log: $(cat "$X_SCRATCH/app.log")"
+  local end
+  end=$(now_us)
+  kill "$X_APP_PID"
+  x_wait 10 x_app_gone || x_fail "the program did not end after SIGTERM"
+  wait "$X_APP_PID" 2>/dev/null || true
+  x_wait 10 x_window_absent "$title" || x_fail "the window stayed mapped"
+  elapsed_ms=$(as_ms $((end - start)))
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 }
+    END { if (NR % 2) print v[(NR + 1) / 2];
+          else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+measure() {
+  local name=$1 title=$2
+  shift 2
+  # One unmeasured start warms the file cache and the font cache.
+  time_one_start "$title" "$@"
+  local times=()
+  for ((i = 1; i <= runs; i++)); do
+    time_one_start "$title" "$@"
+    times+=("$elapsed_ms")
+  done
+  echo "$name: ${times[*]} ms"
+  echo "$name median: $(printf '%s\n' "${times[@]}" | median) ms"
+}
+
+echo "Launch to window mapped, $runs runs each, display $DISPLAY"
+start=$(now_us)
+for ((i = 0; i < 20; i++)); do x_window_absent 'no such window'; done
+echo "One poll for the window: $(as_ms $((($(now_us) - start) / 20))) ms"
+if [ -x "$qt_baseline" ]; then
+  measure "Qt, eleven widgets" 'Qt baseline: eleven widgets' "$qt_baseline"
+fi
+measure coil-calculator "$X_MAIN_TITLE" "$calculator"

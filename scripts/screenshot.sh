@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Pictures of the window and of a results box for README.md, taken under a
+# private Xvfb after typing the typical request (diameter 2, length 3, number
+# of turns 20). Writes docs/screenshot-window.png and
+# docs/screenshot-results.png, each cropped to the program's windows.
+#
+#   scripts/screenshot.sh [PATH/TO/coil-calculator]
+# Without a path it builds the program in build/ first. Xvfb has no window
+# manager, so the pictures show the windows' contents without their frames.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-}
+if [ -z "$program" ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build --target coil-calculator --parallel "$(nproc)"
+  program=build/ui/coil-calculator
+fi
+[ -x "$program" ] || { echo "$program is not an executable" >&2; exit 1; }
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null ||
+    { echo "$tool is missing: run bash scripts/deps.sh test" >&2; exit 1; }
+done
+
+# shellcheck source=tests/e2e/x_session.sh
+source tests/e2e/x_session.sh
+trap x_stop_all EXIT
+x_start_server
+
+x_launch "$program"
+window=$(x_find_window 20 "$X_MAIN_TITLE") ||
+  x_fail "no window titled '$X_MAIN_TITLE' within 20 s"
+
+for step in "Text1 2" "Text2 3" "Option2" "Text3 20"; do
+  read -r control text <<<"$step"
+  x_click_control "$window" "$control" || x_fail "could not click $control"
+  [ -z "$text" ] || xdotool type --delay 20 "$text"
+done
+# Off the window, so that no control is drawn hovered.
+xdotool mousemove 1000 740
+
+# Crops the screen to the rectangle that holds every window given.
+grab() {
+  local out=$1 left=100000 top=100000 right=0 bottom=0 x y w h
+  shift
+  for id in "$@"; do
+    read -r x y w h < <(x_geometry "$id")
+    ((x < left)) && left=$x
+    ((y < top)) && top=$y
+    ((x + w > right)) && right=$((x + w))
+    ((y + h > bottom)) && bottom=$((y + h))
+  done
+  # Give Qt a moment to paint what the last input changed.
+  sleep 0.5
+  mkdir -p "$(dirname "$out")"
+  import -window root \
+    -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+    -strip "$out"
+  echo "wrote $out"
+}
+
+grab docs/screenshot-window.png "$window"
+
+x_click_control "$window" Command1 || x_fail "could not click Command1"
+box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
+  x_fail "no window titled '$X_RESULTS_TITLE' within 10 s"
+xdotool mousemove 1000 740
+grab docs/screenshot-results.png "$window" "$box"
+
+xdotool key Return
+x_wait 10 x_window_absent "$X_RESULTS_TITLE" || x_fail "the box stayed open"
+x_click_control "$window" Command2 || x_fail "could not click Command2"
+x_wait 10 x_app_gone || x_fail "the program did not end on Выход"

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The built program under a private Xvfb, driven by real X input as a user
+# drives it: type the typical request into the fields, choose the number of
+# turns as known, press "Подсчёт", read and close the results box, press
+# "Выход", and see the process end with status 0. Every wait is bounded.
+#
+#   tests/e2e/typical_request_e2e.sh PATH/TO/coil-calculator
+# Exit status 77 (a skip for CTest) when the X tools are not installed.
+set -euo pipefail
+
+program=${1:?usage: $0 PATH/TO/coil-calculator}
+[ -x "$program" ] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+for tool in Xvfb xdotool xclip xprop; do
+  command -v "$tool" >/dev/null ||
+    { echo "SKIP: $tool is missing (bash scripts/deps.sh test)"; exit 77; }
+done
+
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+trap x_stop_all EXIT
+x_start_server
+
+click() {
+  x_click_control "$window" "$1" || x_fail "could not click $1"
+}
+
+clipboard() {
+  timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+# Under Xvfb there is no window manager: keyboard focus follows Qt and the
+# click, so every typed value is read back through the clipboard.
+field_text() {
+  click "$1"
+  xdotool key ctrl+a ctrl+c
+  clipboard
+}
+
+field_is() {
+  [ "$(field_text "$1")" = "$2" ]
+}
+
+expect_field() {
+  x_wait 5 field_is "$1" "$2" ||
+    x_fail "$1 holds '$(field_text "$1")', expected '$2'"
+}
+
+type_into() {
+  click "$1"
+  xdotool type --delay 20 "$2"
+  expect_field "$1" "$2"
+}
+
+x_launch "$program"
+window=$(x_find_window 20 "$X_MAIN_TITLE") ||
+  x_fail "no window titled '$X_MAIN_TITLE' within 20 s; log: $(cat "$X_SCRATCH/app.log")"
+
+read -r _ _ width height < <(x_geometry "$window")
+[ "$width $height" = "492 125" ] ||
+  x_fail "the client area is ${width}x$height, expected 492x125"
+
+# The frame asked of the window manager: a utility window kept out of the
+# taskbar, with no close, minimize or maximize button and no system menu.
+props=$(xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STATE _MOTIF_WM_HINTS)
+grep -q '_NET_WM_WINDOW_TYPE_UTILITY' <<<"$props" ||
+  x_fail "not a utility window: $props"
+grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" ||
+  x_fail "not kept out of the taskbar: $props"
+IFS=', ' read -r -a motif <<<"$(sed -n 's/^_MOTIF_WM_HINTS.* = //p' <<<"$props")"
+[ ${#motif[@]} -ge 3 ] || x_fail "no window-manager hints: $props"
+# Bit 0 of each set, when present, means "all but the bits listed".
+allowed() {
+  if (($1 & 1)); then echo $((~$1)); else echo "$1"; fi
+}
+if ! (((motif[0] & 1) && ($(allowed "${motif[1]}") & (8 | 16 | 32)) == 0))
+then
+  x_fail "minimize, maximize or close stays allowed: $props"
+fi
+if ! (((motif[0] & 2) && ($(allowed "${motif[2]}") & (16 | 32 | 64)) == 0))
+then
+  x_fail "a system menu, minimize or maximize button stays: $props"
+fi
+
+type_into Text1 2
+type_into Text2 3
+click Option2
+type_into Text3 20
+
+click Command1
+box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
+  x_fail "no window titled '$X_RESULTS_TITLE' within 10 s"
+
+# The results text is selectable: focus it with a click near the box's
+# top-left, where its first line starts, and copy all of it.
+read -r bx by _ _ < <(x_geometry "$box")
+xdotool mousemove $((bx + 24)) $((by + 18))
+x_wait 5 x_pointer_at $((bx + 24)) $((by + 18)) || x_fail "pointer did not move"
+xdotool click 1 key ctrl+a ctrl+c
+expected=$'Индуктивность катушки = 4.102564102564102 мкГн\n'
+expected+=$'Число витков катушки = 20\n'
+expected+='Диаметр провода = 1.5 мм'
+results_text() {
+  clipboard | tr '\r' '\n'
+}
+results_are_expected() {
+  [ "$(results_text)" = "$expected" ]
+}
+x_wait 5 results_are_expected ||
+  x_fail "the results box says '$(results_text)', expected '$expected'"
+
+xdotool key Return
+x_wait 10 x_window_absent "$X_RESULTS_TITLE" ||
+  x_fail "Return did not close the results box"
+
+# Closing the box leaves every field as it was.
+expect_field Text1 2
+expect_field Text2 3
+expect_field Text3 20
+
+click Command2
+x_wait 10 x_app_gone || x_fail "the program still runs 10 s after Выход"
+status=0
+wait "$X_APP_PID" || status=$?
+[ "$status" -eq 0 ] || x_fail "the program ended with status $status"
+echo "PASS: typed, calculated, read the results, closed, exited with 0"

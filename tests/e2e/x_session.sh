@@ -1,0 +1,148 @@
+# shellcheck shell=bash disable=SC2034  # read by the scripts sourcing it
+# Shared by the end-to-end test, the screenshot script and the startup
+# benchmark: a private Xvfb server and bounded waits on it. Source it from
+# bash; it defines functions only and changes nothing until they are called.
+#
+#   x_start_server        starts Xvfb on a free display, exports DISPLAY
+#   x_stop_all            ends the program started by x_launch, then Xvfb
+#   x_launch PROGRAM...   starts the program on that display, sets X_APP_PID
+#   x_wait SECONDS CMD... runs CMD until it succeeds; fails after SECONDS
+#   x_find_window SECONDS TITLE   prints the id of the mapped window titled
+#                         exactly TITLE, or fails after SECONDS
+#                         every X_POLL_INTERVAL seconds (default 0.05)
+#   x_click WINDOW X Y    clicks at X, Y (device-independent pixels from the
+#                         window's top-left) with the real pointer
+#   x_click_control WINDOW NAME   clicks the middle of the control NAME
+
+X_SERVER_PID=
+X_APP_PID=
+X_SCRATCH=
+
+# The window caption and the results box title, character for character.
+X_MAIN_TITLE='Расчёт катушек индуктивности (однослойных, цилиндрических, без сердечника)'
+X_RESULTS_TITLE='Результаты расчёта: '
+
+x_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+x_wait() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+x_start_server() {
+  X_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/coil-x.XXXXXX")
+  # Xvfb picks a free display number itself and writes it to the descriptor
+  # once it accepts connections; no display number is assumed free.
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
+    9>"$X_SCRATCH/display" 2>"$X_SCRATCH/xvfb.log" &
+  X_SERVER_PID=$!
+  if ! x_wait 15 grep -q '^[0-9][0-9]*$' "$X_SCRATCH/display"; then
+    cat "$X_SCRATCH/xvfb.log" >&2
+    x_fail "Xvfb did not come up within 15 s"
+  fi
+  DISPLAY=":$(cat "$X_SCRATCH/display")"
+  export DISPLAY
+  # Qt must talk to this server, not to whatever the caller's session uses.
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY
+  export XDG_RUNTIME_DIR="$X_SCRATCH/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+x_stop_all() {
+  if [ -n "$X_APP_PID" ] && kill -0 "$X_APP_PID" 2>/dev/null; then
+    kill "$X_APP_PID" 2>/dev/null
+    x_wait 3 x_app_gone || kill -9 "$X_APP_PID" 2>/dev/null
+  fi
+  if [ -n "$X_SERVER_PID" ]; then
+    kill "$X_SERVER_PID" 2>/dev/null
+    wait "$X_SERVER_PID" 2>/dev/null
+  fi
+  [ -n "$X_SCRATCH" ] && rm -rf "$X_SCRATCH"
+  X_APP_PID=
+  X_SERVER_PID=
+  X_SCRATCH=
+}
+
+x_launch() {
+  "$@" </dev/null >"$X_SCRATCH/app.log" 2>&1 &
+  X_APP_PID=$!
+}
+
+x_app_gone() {
+  ! kill -0 "$X_APP_PID" 2>/dev/null
+}
+
+x_title_pattern() {
+  # xdotool matches a POSIX extended regular expression; the caption holds
+  # parentheses, so every special character is escaped and the match anchored.
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')"
+}
+
+x_find_window() {
+  local seconds=$1 pattern
+  pattern=$(x_title_pattern "$2")
+  local deadline=$((SECONDS + seconds)) ids
+  while :; do
+    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null)
+    if [ -n "$ids" ]; then
+      printf '%s\n' "$ids" | head -n 1
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep "${X_POLL_INTERVAL:-0.05}"
+  done
+}
+
+x_window_absent() {
+  [ -z "$(xdotool search --onlyvisible --name "$(x_title_pattern "$1")" \
+    2>/dev/null)" ]
+}
+
+# Prints "X Y WIDTH HEIGHT" of a window in screen pixels.
+x_geometry() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")" || return 1
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+x_pointer_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" -eq "$1" ] && [ "$Y" -eq "$2" ]
+}
+
+x_click() {
+  local window=$1 x=$2 y=$3 wx wy ww
+  read -r wx wy ww _ < <(x_geometry "$window") || return 1
+  # The window is laid out in device-independent pixels; scale them by the
+  # window's actual width so that a high-DPI setting still hits the control.
+  local sx=$((wx + (x * ww + 246) / 492)) sy=$((wy + (y * ww + 246) / 492))
+  # Moving with --sync to where the pointer already is can stall for
+  # seconds, so move plainly and poll the position instead.
+  xdotool mousemove "$sx" "$sy" || return 1
+  x_wait 5 x_pointer_at "$sx" "$sy" || return 1
+  xdotool click 1
+}
+
+# The middle of each control that a user clicks, in device-independent
+# pixels from the client area's top-left: its designed rectangle in twips,
+# divided by 15.
+declare -A X_CONTROL_MIDDLE=(
+  [Text1]="92 25" [Text2]="92 65" [Text3]="280 105"
+  [Option1]="276 22" [Option2]="276 46"
+  [Command1]="432 32" [Command2]="432 72")
+
+x_click_control() {
+  local middle=${X_CONTROL_MIDDLE[$2]:?no control named $2}
+  # shellcheck disable=SC2086  # "x y" splits into two arguments on purpose
+  x_click "$1" $middle
+}
