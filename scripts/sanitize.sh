@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan, runs the core and widget tests there with leak checking, then
+# fuzzes each libFuzzer target for a bounded time. Exits non-zero on the first
+# report. Needs clang and libclang-rt-14-dev (scripts/deps.sh test).
+#   FUZZ_SECONDS=60   seconds of fuzzing per target
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+build="$root/build-asan"
+fuzz_seconds="${FUZZ_SECONDS:-60}"
+started=$SECONDS
+
+# halt_on_error makes every report fatal; LeakSanitizer runs at each test
+# program's exit and ignores only what tests/sanitizers/lsan.supp lists.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+
+flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCOIL_BUILD_FUZZERS=ON -DCOIL_BUILD_BENCHMARKS=OFF
+cmake --build "$build" --parallel "$(nproc)"
+
+# The end-to-end and packaging tests drive the installed, uninstrumented way
+# of running the program; here they would only repeat the normal run slower.
+ctest --test-dir "$build" --output-on-failure --timeout 300 \
+  --label-exclude 'e2e|install'
+
+fuzz_dir="$(mktemp -d)"
+trap 'rm -rf "$fuzz_dir"' EXIT
+status=0
+summary=()
+for target in read_number_fuzzer run_calculation_fuzzer; do
+  # A copy of the seeds: what the fuzzer adds to its corpus stays out of the
+  # repository. Crash inputs land in the work folder and are printed.
+  corpus="$fuzz_dir/$target"
+  cp -r "fuzz/corpus/$target" "$corpus"
+  log="$fuzz_dir/$target.log"
+  echo "Fuzzing $target for ${fuzz_seconds}s"
+  if (cd "$fuzz_dir" && "$build/fuzz/$target" -max_total_time="$fuzz_seconds" \
+      -max_len=16384 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      "$corpus") >"$log" 2>&1; then
+    result=ok
+  else
+    result=FAILED
+    status=1
+    tail -n 60 "$log"
+    for crash in "$fuzz_dir"/crash-* "$fuzz_dir"/timeout-* "$fuzz_dir"/oom-*; do
+      [ -e "$crash" ] || continue
+      echo "Input that failed ($crash), base64:"
+      base64 "$crash"
+      rm -f "$crash"
+    done
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
+  summary+=("$target: ${runs:-?} executions in ${fuzz_seconds}s, ${coverage:-cov: ?}, $result")
+done
+
+printf '%s\n' "${summary[@]}"
+echo "sanitize.sh took $((SECONDS - started))s"
+exit $status
