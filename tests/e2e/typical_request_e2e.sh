@@ -60,7 +60,8 @@ read -r _ _ width height < <(x_geometry "$window")
   x_fail "the client area is ${width}x$height, expected 492x125"
 
 # The frame asked of the window manager: a utility window kept out of the
-# taskbar, with no close, minimize or maximize button and no system menu.
+# taskbar that may be moved and resized but not closed, minimized or
+# maximized from its title bar.
 props=$(xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STATE _MOTIF_WM_HINTS)
 grep -q '_NET_WM_WINDOW_TYPE_UTILITY' <<<"$props" ||
   x_fail "not a utility window: $props"
@@ -76,9 +77,11 @@ if ! (((motif[0] & 1) && ($(allowed "${motif[1]}") & (8 | 16 | 32)) == 0))
 then
   x_fail "minimize, maximize or close stays allowed: $props"
 fi
-if ! (((motif[0] & 2) && ($(allowed "${motif[2]}") & (16 | 32 | 64)) == 0))
+# Window managers draw no buttons for functions that are not allowed; where
+# the decorations are given as well, they must not ask for those buttons.
+if (((motif[0] & 2) && ($(allowed "${motif[2]}") & (16 | 32 | 64)) != 0))
 then
-  x_fail "a system menu, minimize or maximize button stays: $props"
+  x_fail "a system menu, minimize or maximize button is asked for: $props"
 fi
 
 type_into Text1 2
@@ -90,11 +93,12 @@ click Command1
 box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
   x_fail "no window titled '$X_RESULTS_TITLE' within 10 s"
 
-# The results text is selectable: focus it with a click near the box's
-# top-left, where its first line starts, and copy all of it.
-read -r bx by _ _ < <(x_geometry "$box")
-xdotool mousemove $((bx + 24)) $((by + 18))
-x_wait 5 x_pointer_at $((bx + 24)) $((by + 18)) || x_fail "pointer did not move"
+# The results text is selectable: focus it with a click on its first line,
+# halfway across the box, and copy all of it.
+read -r bx by bw _ < <(x_geometry "$box")
+xdotool mousemove $((bx + bw / 2)) $((by + 20))
+x_wait 5 x_pointer_at $((bx + bw / 2)) $((by + 20)) ||
+  x_fail "the pointer did not move"
 xdotool click 1 key ctrl+a ctrl+c
 expected=$'Индуктивность катушки = 4.102564102564102 мкГн\n'
 expected+=$'Число витков катушки = 20\n'

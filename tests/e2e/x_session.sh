@@ -44,7 +44,7 @@ x_start_server() {
   Xvfb -displayfd 9 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
     9>"$X_SCRATCH/display" 2>"$X_SCRATCH/xvfb.log" &
   X_SERVER_PID=$!
-  if ! x_wait 15 grep -q '^[0-9][0-9]*$' "$X_SCRATCH/display"; then
+  if ! x_wait 15 grep -qs '^[0-9][0-9]*$' "$X_SCRATCH/display"; then
     cat "$X_SCRATCH/xvfb.log" >&2
     x_fail "Xvfb did not come up within 15 s"
   fi
