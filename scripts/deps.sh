@@ -16,7 +16,7 @@ build_packages=(
 test_packages=(
   locales
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick xclip
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )
