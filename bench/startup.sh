@@ -2,8 +2,8 @@
 # Launch-to-window-mapped time of the calculator under a private Xvfb, over
 # several runs, next to plain Qt showing eleven widgets at the same places
 # (coil_startup_baseline, measured the same way): what Qt itself needs. The
-# gap between the two is what the calculator adds at start. The cost of one
-# poll for the window is printed too: no time below it can be resolved.
+# gap between the two is what the calculator adds at start. The polling
+# period is printed too: no difference below it can be resolved.
 #
 #   bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 15 runs, build)
 # Build first: cmake --build BUILD_DIR --target coil-calculator
@@ -27,7 +27,6 @@ done
 source tests/e2e/x_session.sh
 # Fine enough to resolve a few milliseconds; the short sleep between polls
 # keeps the poller from taking a whole core from the program it times.
-# shellcheck disable=SC2034  # read by x_find_window
 X_POLL_INTERVAL=0.005
 trap x_stop_all EXIT
 x_start_server
@@ -66,25 +65,34 @@ median() {
           else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-measure() {
-  local name=$1 title=$2
-  shift 2
-  # One unmeasured start warms the file cache and the font cache.
-  time_one_start "$title" "$@"
-  local times=()
-  for ((i = 1; i <= runs; i++)); do
-    time_one_start "$title" "$@"
-    times+=("$elapsed_ms")
-  done
-  echo "$name: ${times[*]} ms"
-  echo "$name median: $(printf '%s\n' "${times[@]}" | median) ms"
+# The programs take turns, run by run, so that a change in the machine's load
+# falls on all of them alike.
+names=() titles=() commands=()
+add_program() {
+  names+=("$1") titles+=("$2") commands+=("$3")
 }
+if [ -x "$qt_baseline" ]; then
+  add_program "Qt, eleven widgets" 'Qt baseline: eleven widgets' "$qt_baseline"
+fi
+add_program coil-calculator "$X_MAIN_TITLE" "$calculator"
 
 echo "Launch to window mapped, $runs runs each, display $DISPLAY"
 start=$(now_us)
-for ((i = 0; i < 20; i++)); do x_window_absent 'no such window'; done
-echo "One poll for the window: $(as_ms $((($(now_us) - start) / 20))) ms"
-if [ -x "$qt_baseline" ]; then
-  measure "Qt, eleven widgets" 'Qt baseline: eleven widgets' "$qt_baseline"
-fi
-measure coil-calculator "$X_MAIN_TITLE" "$calculator"
+for ((i = 0; i < 20; i++)); do
+  xdotool search --onlyvisible --name '^no such window$' || true
+  sleep "$X_POLL_INTERVAL"
+done
+echo "Polling period (the resolution): $(as_ms $((($(now_us) - start) / 20))) ms"
+times=()
+for ((run = 0; run <= runs; run++)); do
+  for p in "${!names[@]}"; do
+    time_one_start "${titles[p]}" "${commands[p]}"
+    # The first start of each warms the file and font caches: not counted.
+    ((run == 0)) || times[p]+="$elapsed_ms "
+  done
+done
+for p in "${!names[@]}"; do
+  echo "${names[p]}: ${times[p]}ms"
+  # shellcheck disable=SC2086  # one number a word
+  echo "${names[p]} median: $(printf '%s\n' ${times[p]} | median) ms"
+done
