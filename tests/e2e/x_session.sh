@@ -1,15 +1,15 @@
 # shellcheck shell=bash disable=SC2034  # read by the scripts sourcing it
 # Shared by the end-to-end test, the screenshot script and the startup
 # benchmark: a private Xvfb server and bounded waits on it. Source it from
-# bash; it defines functions only and changes nothing until they are called.
+# bash; it defines functions and names, and changes nothing until called.
 #
 #   x_start_server        starts Xvfb on a free display, exports DISPLAY
 #   x_stop_all            ends the program started by x_launch, then Xvfb
 #   x_launch PROGRAM...   starts the program on that display, sets X_APP_PID
 #   x_wait SECONDS CMD... runs CMD until it succeeds; fails after SECONDS
-#   x_find_window SECONDS TITLE   prints the id of the mapped window titled
-#                         exactly TITLE, or fails after SECONDS
-#                         every X_POLL_INTERVAL seconds (default 0.05)
+#   x_find_window SECONDS TITLE   polls every X_POLL_INTERVAL seconds
+#                         (default 0.05) for a mapped window titled exactly
+#                         TITLE and prints its id; fails after SECONDS
 #   x_click WINDOW X Y    clicks at X, Y (device-independent pixels from the
 #                         window's top-left) with the real pointer
 #   x_click_control WINDOW NAME   clicks the middle of the control NAME
