@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix, as `cmake --install`
+# does for a user, and checks the installed tree: every file in its place,
+# the desktop entry and the AppStream file valid and pointing at each other,
+# and the installed binary starting under Xvfb and showing its window.
+set -uo pipefail
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
+
+prefix="$work_dir/prefix"
+if ! cmake --install "$build_dir" --prefix "$prefix" ${config:+--config "$config"} \
+    >"$work_dir/install.log" 2>&1; then
+  cat "$work_dir/install.log" >&2
+  echo "FAIL: cmake --install" >&2
+  exit 1
+fi
+
+for file in "${installed_files[@]}"; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/$binary" ] || fail "bin/$binary is not executable"
+
+# --- The desktop entry ---------------------------------------------------
+desktop="$prefix/share/applications/$app_id.desktop"
+# The value of a key of the entry's one group, or nothing.
+entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+if [ -f "$desktop" ]; then
+  # desktop-file-validate exits 0 on warnings; a warning is a fault here too.
+  if ! out="$(desktop-file-validate "$desktop" 2>&1)" ||
+      grep -qiE '(error|warning):' <<<"$out"; then
+    fail "desktop-file-validate: $out"
+  fi
+  [ "$(entry Name)" = "Расчёт катушек индуктивности" ] ||
+    fail "desktop entry Name is '$(entry Name)'"
+  [ -n "$(entry 'Name\[en\]')" ] || fail "desktop entry has no Name[en]"
+  [ -n "$(entry 'Comment\[en\]')" ] || fail "desktop entry has no Comment[en]"
+  [ "$(entry Terminal)" = false ] || fail "desktop entry Terminal is not false"
+  for category in Science Electronics; do
+    [[ ";$(entry Categories);" == *";$category;"* ]] ||
+      fail "desktop entry lacks category $category"
+  done
+  # The menu starts what Exec names through PATH and looks the icon up by
+  # name in the icon theme: both must be what was installed.
+  exec_word="$(entry Exec)"
+  exec_word="${exec_word%% *}"
+  if [ "$exec_word" != "$binary" ] || [ ! -x "$prefix/bin/$exec_word" ]; then
+    fail "desktop entry Exec '$exec_word' is not the installed bin/$binary"
+  fi
+  [ "$(entry Icon)" = "$app_id" ] ||
+    fail "desktop entry Icon '$(entry Icon)' is not the installed $app_id.svg"
+fi
+
+# --- The AppStream file --------------------------------------------------
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+  if ! out="$(appstreamcli validate --no-net "$metainfo" 2>&1)"; then
+    fail "appstreamcli validate: $out"
+  fi
+  # The text of every element with this tag (the file is ours and keeps one
+  # element a line).
+  elements() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
+  [ "$(elements id)" = "$app_id" ] || fail "AppStream id is '$(elements id)'"
+  [ "$(elements launchable)" = "$app_id.desktop" ] ||
+    fail "AppStream launchable '$(elements launchable)' is not the desktop entry"
+  [ "$(elements binary)" = "$binary" ] ||
+    fail "AppStream provides binary '$(elements binary)', not $binary"
+  newest="$(sed -n 's/.*<release [^>]*version="\([^"]*\)".*/\1/p' "$metainfo" |
+    head -n 1)"
+  [ "$newest" = "$version" ] ||
+    fail "AppStream's newest release is '$newest', the project is $version"
+  # Software centres show the same screenshots as the README: each image
+  # must be a file of the repository that the README shows.
+  images="$(elements image)"
+  [ -n "$images" ] || fail "AppStream file has no screenshot"
+  while read -r url; do
+    [ -n "$url" ] || continue
+    shot="docs/${url##*/docs/}"
+    [[ "$url" == https://*/docs/* ]] || fail "screenshot '$url' is not an https URL of docs/"
+    [ -f "$source_dir/$shot" ] || fail "screenshot $shot is not in the repository"
+    grep -qF "($shot)" "$source_dir/README.md" ||
+      fail "screenshot $shot is not shown in README.md"
+  done <<<"$images"
+fi
+
+# --- The icon ------------------------------------------------------------
+icon="$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
+if [ -f "$icon" ]; then
+  [[ "$(file -b "$icon")" == SVG* ]] || fail "the icon is not an SVG: $(file -b "$icon")"
+  # It must render at the menu's smallest size, and to more than a speck.
+  if convert -background none "$icon" -resize 16x16 "$work_dir/icon16.png" \
+      2>"$work_dir/convert.log"; then
+    size="$(identify -format '%wx%h' "$work_dir/icon16.png")"
+    cover="$(convert "$work_dir/icon16.png" -alpha extract -format '%[fx:mean]' info:)"
+    [ "$size" = 16x16 ] || fail "the icon renders at 16 px as $size"
+    awk -v c="$cover" 'BEGIN { exit !(c > 0.25) }' ||
+      fail "the icon covers only $cover of its 16 px square"
+  else
+    fail "the icon does not render: $(cat "$work_dir/convert.log")"
+  fi
+fi
+
+# --- The installed binary starts and shows its window --------------------
+# -displayfd lets Xvfb pick a free display itself, so parallel runs and other
+# X servers on the machine never collide with this one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  3>"$work_dir/display" >"$work_dir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+cleanup_steps+=("kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null")
+for _ in $(seq 100); do
+  [ -s "$work_dir/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
+  sleep 0.1
+done
+display_number="$(tr -dc 0-9 <"$work_dir/display")"
+if [ -z "$display_number" ]; then
+  cat "$work_dir/xvfb.log" >&2
+  fail "Xvfb did not start"
+  finish
+fi
+export DISPLAY=":$display_number"
+
+# Nothing of the build tree may help the installed program start.
+env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u WAYLAND_DISPLAY \
+  "$prefix/bin/$binary" >"$work_dir/program.log" 2>&1 &
+program_pid=$!
+cleanup_steps+=("kill $program_pid 2>/dev/null; wait $program_pid 2>/dev/null")
+
+# Polled rather than `search --sync`, so that a program that dies at start
+# fails at once instead of after the whole wait.
+window=""
+for _ in $(seq 150); do
+  window="$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null |
+    head -n 1)"
+  [ -n "$window" ] || ! kill -0 "$program_pid" 2>/dev/null && break
+  sleep 0.2
+done
+if [ -z "$window" ]; then
+  cat "$work_dir/program.log" >&2
+  if kill -0 "$program_pid" 2>/dev/null; then
+    fail "the installed program showed no window within 30 s"
+  else
+    wait "$program_pid"
+    fail "the installed program ended at start with status $?"
+  fi
+  finish
+fi
+map_state="$(xwininfo -id "$window" | sed -n 's/^ *Map State: //p')"
+[ "$map_state" = IsViewable ] || fail "the window's map state is '$map_state'"
+title="$(xdotool getwindowname "$window")"
+# The menu shows the short form of the window's caption.
+[[ "$title" == "Расчёт катушек индуктивности"* ]] ||
+  fail "the window's caption is '$title'"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended after showing its window"
+finish
