@@ -1,0 +1,224 @@
+#include "ui/vorlet.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "ui/control_table.h"
+#include "ui/taskbar_hint.h"
+
+namespace coil::ui {
+namespace {
+
+constexpr char kCaption[] =
+    "Расчёт катушек индуктивности (однослойных, цилиндрических, без "
+    "сердечника)";
+
+const QColor kLightGrey(192, 192, 192);
+
+QRect ToPixels(const TwipsRect& rect) {
+  return QRect(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
+               TwipsToPixels(rect.width), TwipsToPixels(rect.height));
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// MS Sans Serif is rarely installed outside Windows. The fallbacks have
+// Cyrillic glyphs and are no wider, so every caption still fits its control.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  font.setBold(true);
+  return font;
+}
+
+// The option buttons are designed 13 pixels high, the size of the classic
+// option circle; the default circle is a pixel taller and would lose its
+// bottom edge.
+class OptionButtonStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_ExclusiveIndicatorWidth ||
+        metric == PM_ExclusiveIndicatorHeight) {
+      return std::min(13, QProxyStyle::pixelMetric(metric, option, widget));
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent,
+                     QStyle* option_style) {
+  const QString text = FromUtf8(spec.initial_text);
+  switch (spec.kind) {
+    case ControlKind::kLabel: {
+      auto* label = new QLabel(text, parent);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(true);
+      return label;
+    }
+    case ControlKind::kTextBox: {
+      auto* box = new QLineEdit(text, parent);
+      box->setMaxLength(std::numeric_limits<int>::max());
+      return box;
+    }
+    case ControlKind::kOptionButton: {
+      auto* option = new QRadioButton(text, parent);
+      option->setStyle(option_style);
+      return option;
+    }
+    case ControlKind::kPushButton: {
+      auto* button = new QPushButton(text, parent);
+      QPalette palette = button->palette();
+      palette.setColor(QPalette::Button, kLightGrey);
+      palette.setColor(QPalette::ButtonText, Qt::black);
+      button->setPalette(palette);
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// The outcome's lines are separated by carriage returns alone, which a label
+// would not break on. The text stays plain and selectable so the figures can
+// be copied.
+void ShowOutcomeBox(const CalculationOutcome& outcome, QWidget* parent) {
+  QMessageBox box(parent);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(QString::fromStdString(outcome.title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(outcome.text).replace(u'\r', u'\n'));
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse |
+                              Qt::TextSelectableByKeyboard);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace
+
+Vorlet::Vorlet(QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("Vorlet");
+  setWindowTitle(QString::fromUtf8(kCaption));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kLightGrey);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  setPalette(palette);
+  setFont(WindowFont());
+  setGeometry(ToPixels(kClientArea));
+
+  BuildControls();
+
+  text1_ = Control<QLineEdit>("Text1");
+  text2_ = Control<QLineEdit>("Text2");
+  text3_ = Control<QLineEdit>("Text3");
+  label4_ = Control<QLabel>("Label4");
+  option1_ = Control<QRadioButton>("Option1");
+  option2_ = Control<QRadioButton>("Option2");
+  command1_ = Control<QPushButton>("Command1");
+  command2_ = Control<QPushButton>("Command2");
+
+  // Screen readers name a text box after the label that points at it.
+  // Text3 follows the prompt, which starts empty, so until the first prompt
+  // it is named after the "known" label above the options.
+  Control<QLabel>("Label1")->setBuddy(text1_);
+  Control<QLabel>("Label2")->setBuddy(text2_);
+  label4_->setBuddy(text3_);
+  text3_->setAccessibleName(Control<QLabel>("Label3")->text());
+
+  auto* options = new QButtonGroup(this);
+  options->addButton(option1_);
+  options->addButton(option2_);
+  options->setExclusive(true);
+
+  // Toggled rather than clicked: an option set with the arrow keys counts
+  // too, and setting the option that is already set changes nothing.
+  connect(option1_, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) Option1Click();
+  });
+  connect(option2_, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) Option2Click();
+  });
+  connect(command1_, &QPushButton::clicked, this, &Vorlet::Command1Click);
+  connect(command2_, &QPushButton::clicked, this, &Vorlet::Command2Click);
+  // Enter in a field calculates, as a user of a calculator expects.
+  for (QLineEdit* field : {text1_, text2_, text3_}) {
+    connect(field, &QLineEdit::returnPressed, command1_, &QPushButton::click);
+  }
+
+  text1_->setFocus();
+  KeepOutOfTaskbar(*this);
+}
+
+void Vorlet::BuildControls() {
+  auto* option_style = new OptionButtonStyle();
+  option_style->setParent(this);
+  std::vector<std::pair<int, QWidget*>> focus_order;
+  for (const ControlSpec& spec : kControls) {
+    QWidget* control = MakeControl(spec, this, option_style);
+    control->setObjectName(
+        QString::fromLatin1(spec.name.data(), spec.name.size()));
+    control->setGeometry(ToPixels(spec.rect));
+    if (control->focusPolicy() & Qt::TabFocus) {
+      focus_order.emplace_back(spec.tab_index, control);
+    }
+  }
+  std::sort(focus_order.begin(), focus_order.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < focus_order.size(); ++i) {
+    QWidget::setTabOrder(focus_order[i - 1].second, focus_order[i].second);
+  }
+}
+
+template <typename Widget>
+Widget* Vorlet::Control(const char* name) const {
+  return findChild<Widget*>(QString::fromLatin1(name),
+                            Qt::FindDirectChildrenOnly);
+}
+
+void Vorlet::Option1Click() { ShowPrompt(InductancePrompt); }
+
+void Vorlet::Option2Click() { ShowPrompt(TurnsPrompt); }
+
+void Vorlet::ShowPrompt(std::string_view prompt) {
+  label4_->setText(FromUtf8(prompt));
+  text3_->setAccessibleName(label4_->text());
+}
+
+void Vorlet::Command1Click() {
+  const CalculationOutcome outcome = RunCalculation(
+      label4_->text().toStdString(), text1_->text().toStdString(),
+      text2_->text().toStdString(), text3_->text().toStdString());
+  ShowOutcomeBox(outcome, this);
+}
+
+void Vorlet::Command2Click() { QCoreApplication::exit(0); }
+
+void Vorlet::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Command2Click();
+}
+
+}  // namespace coil::ui
