@@ -1,0 +1,35 @@
+// Ending the program: the process itself must end, with status 0, as soon as
+// the user asks, whatever the fields hold.
+#include <QProcess>
+#include <QTest>
+
+class ExitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void EndsWithStatusZero_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Command2 clicked") << "command2-mouse";
+    QTest::newRow("Command2 by space bar") << "command2-space";
+    QTest::newRow("window manager's close request") << "window-manager-close";
+  }
+
+  void EndsWithStatusZero() {
+    QFETCH(QString, action);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QStringLiteral(COIL_EXIT_PROBE), {action});
+    QVERIFY(program.waitForStarted());
+    // Only a guard against a program that never ends, not a speed check.
+    const bool ended = program.waitForFinished(60000);
+    if (!ended) program.kill();
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(ended, qPrintable("still running; said: " + said));
+    QCOMPARE(said, QStringLiteral("acting\nevent loop ended\n"));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(ExitTest)
+#include "exit_test.moc"

@@ -1,0 +1,582 @@
+// The window driven as a user drives it: real key and mouse events sent
+// through the window system (offscreen), and the boxes read while open.
+#include "ui/vorlet.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "tests/ui/box_watch.h"
+
+using coil::ui::Vorlet;
+using coil::ui::testing::PressAndAnswer;
+using coil::ui::testing::SeenBox;
+
+namespace {
+
+const QString kCaption = QStringLiteral(
+    "Расчёт катушек индуктивности (однослойных, цилиндрических, без "
+    "сердечника)");
+const QString kInductancePrompt =
+    QStringLiteral("Bведите индуктивность катушки, мкГн:");
+const QString kTurnsPrompt = QStringLiteral("Bведите чило витков катушки:");
+const QString kResultsTitle = QStringLiteral("Результаты расчёта: ");
+const QString kFailureTitle = QStringLiteral("Расчёт");
+const QString kFailureText = QStringLiteral("Неверные данные. Ошибка расчёта.");
+
+// Types plain ASCII through the window system, key by key.
+void KeyClicks(QWindow* window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+}  // namespace
+
+class VorletTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void StartsAsDesigned_data();
+  void StartsAsDesigned();
+  void StartStateIsEmptyWithFocusInText1();
+  void WindowFrameIsAToolWindowWithoutButtons();
+  void PaintsTheDesignedColours();
+  void ResizingMovesNoControl();
+  void TextBoxesHaveNoLengthLimit();
+  void OptionsWriteTheirPrompt_data();
+  void OptionsWriteTheirPrompt();
+  void TypicalRequestShowsResultsBox();
+  void ErrorBoxUntilAnOptionIsSet_data();
+  void ErrorBoxUntilAnOptionIsSet();
+  void EnterInATextBoxCalculates_data();
+  void EnterInATextBoxCalculates();
+  void SameKnownTextIsReadAsTheOtherQuantity();
+  void WindowTakesNoInputWhileBoxIsOpen();
+  void TabFollowsTheDesignedOrder();
+  void EveryCaptionFitsItsControl_data();
+  void EveryCaptionFitsItsControl();
+  void ScreenReaderNamesTextBoxesByTheirLabels();
+  void ScreenReaderReadsTheResultsBox();
+
+ private:
+  template <typename Widget>
+  Widget* Find(const char* name) const {
+    Widget* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) qFatal("no control %s", name);
+    return widget;
+  }
+  QWindow* Handle() const { return window_->windowHandle(); }
+
+  // Real input through the window system, to whatever the window gives it.
+  void ClickAt(QWidget* control);
+  void Press(Qt::Key key);
+  void Type(QLineEdit* field, const QString& text);
+  void FillTypicalRequest();
+  SeenBox PressCommand1();
+
+  std::unique_ptr<Vorlet> window_;
+};
+
+void VorletTest::init() {
+  window_ = std::make_unique<Vorlet>();
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void VorletTest::cleanup() { window_.reset(); }
+
+void VorletTest::ClickAt(QWidget* control) {
+  QTest::mouseClick(Handle(), Qt::LeftButton, Qt::NoModifier,
+                    control->mapTo(window_.get(), control->rect().center()));
+}
+
+void VorletTest::Press(Qt::Key key) { QTest::keyClick(Handle(), key); }
+
+void VorletTest::Type(QLineEdit* field, const QString& text) {
+  ClickAt(field);
+  QCOMPARE(QApplication::focusWidget(), field);
+  KeyClicks(Handle(), text);
+  QCOMPARE(field->text(), text);
+}
+
+void VorletTest::FillTypicalRequest() {
+  Type(Find<QLineEdit>("Text1"), "2");
+  Type(Find<QLineEdit>("Text2"), "3");
+  ClickAt(Find<QRadioButton>("Option2"));
+  Type(Find<QLineEdit>("Text3"), "20");
+}
+
+SeenBox VorletTest::PressCommand1() {
+  return PressAndAnswer([this] { ClickAt(Find<QPushButton>("Command1")); });
+}
+
+void VorletTest::StartsAsDesigned_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QRect>("place");
+
+  // Designed in twips; 15 twips are one pixel.
+  QTest::newRow("Label1") << "QLabel"
+                          << "Диаметр катушки, см" << QRect(8, 0, 168, 16);
+  QTest::newRow("Text1") << "QLineEdit"
+                         << "" << QRect(8, 16, 169, 19);
+  QTest::newRow("Label2") << "QLabel"
+                          << "Длина намотки катушки, см"
+                          << QRect(8, 40, 176, 16);
+  QTest::newRow("Text2") << "QLineEdit"
+                         << "" << QRect(8, 56, 169, 19);
+  QTest::newRow("Label3") << "QLabel"
+                          << "Известно: " << QRect(192, 0, 96, 16);
+  QTest::newRow("Option1") << "QRadioButton"
+                           << "Индуктивность катушки"
+                           << QRect(192, 16, 169, 13);
+  QTest::newRow("Option2") << "QRadioButton"
+                           << "Число витков катушки" << QRect(192, 40, 169, 13);
+  QTest::newRow("Label4") << "QLabel"
+                          << "" << QRect(192, 64, 176, 32);
+  QTest::newRow("Text3") << "QLineEdit"
+                         << "" << QRect(192, 96, 177, 19);
+  QTest::newRow("Command1") << "QPushButton"
+                            << "Подсчёт" << QRect(384, 16, 96, 32);
+  QTest::newRow("Command2") << "QPushButton"
+                            << "Выход" << QRect(384, 56, 96, 32);
+}
+
+void VorletTest::StartsAsDesigned() {
+  QFETCH(QString, kind);
+  QFETCH(QString, text);
+  QFETCH(QRect, place);
+
+  auto* control = Find<QWidget>(QTest::currentDataTag());
+  QCOMPARE(control->metaObject()->className(), kind);
+  QCOMPARE(control->geometry(), place);
+  QVERIFY(control->isVisible());
+  QCOMPARE(control->property("text").toString(), text);
+  const QFontInfo font(control->font());
+  QVERIFY(font.bold());
+}
+
+void VorletTest::StartStateIsEmptyWithFocusInText1() {
+  QCOMPARE(window_->windowTitle(), kCaption);
+  QCOMPARE(window_->geometry(), QRect(28, 52, 492, 125));
+  QCOMPARE(window_->findChildren<QWidget*>().size(), 11);
+  QVERIFY(!Find<QRadioButton>("Option1")->isChecked());
+  QVERIFY(!Find<QRadioButton>("Option2")->isChecked());
+  QCOMPARE(Find<QLabel>("Label4")->text(), QString());
+  QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>("Text1"));
+
+  const QFontInfo font(window_->font());
+  QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"})
+               .contains(font.family()),
+           qPrintable(font.family()));
+  QVERIFY(font.bold());
+  QCOMPARE(font.pointSizeF(), 8.25);
+}
+
+void VorletTest::WindowFrameIsAToolWindowWithoutButtons() {
+  const Qt::WindowFlags flags = window_->windowFlags();
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+  QVERIFY(flags & Qt::WindowTitleHint);
+  QVERIFY(flags & Qt::CustomizeWindowHint);  // Only the hints named here.
+  QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+  QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
+  QCOMPARE(window_->minimumSize(), QSize(0, 0));
+  QVERIFY(window_->maximumSize().width() > 492);
+}
+
+void VorletTest::PaintsTheDesignedColours() {
+  const QImage image = window_->grab().toImage();
+  const QColor grey(192, 192, 192);
+  // The window's background, and a label's beyond its text.
+  QCOMPARE(image.pixelColor(300, 120), grey);
+  QCOMPARE(image.pixelColor(380, 120), grey);
+  QCOMPARE(image.pixelColor(283, 8), grey);
+  auto* command1 = Find<QPushButton>("Command1");
+  QCOMPARE(command1->palette().color(QPalette::Button), grey);
+  QCOMPARE(Find<QLabel>("Label1")->palette().color(QPalette::WindowText),
+           QColor(Qt::black));
+  // Text boxes and option buttons keep the system's colours.
+  for (const char* name : {"Text1", "Text2", "Text3", "Option1", "Option2"}) {
+    auto* control = Find<QWidget>(name);
+    const QPalette system = QApplication::palette(control);
+    QCOMPARE(control->palette().color(QPalette::Base),
+             system.color(QPalette::Base));
+    QCOMPARE(control->palette().color(QPalette::Text),
+             system.color(QPalette::Text));
+  }
+  const QPoint inside_text1 = Find<QLineEdit>("Text1")->geometry().center();
+  QCOMPARE(
+      image.pixelColor(inside_text1.x() + 60, inside_text1.y()),
+      QApplication::palette(Find<QLineEdit>("Text1")).color(QPalette::Base));
+}
+
+void VorletTest::ResizingMovesNoControl() {
+  QList<QRect> before;
+  const QList<QWidget*> controls = window_->findChildren<QWidget*>();
+  for (QWidget* control : controls) before << control->geometry();
+  for (const QSize size : {QSize(900, 400), QSize(200, 60)}) {
+    window_->resize(size);
+    QTRY_COMPARE(window_->size(), size);
+    for (int i = 0; i < controls.size(); ++i) {
+      QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+  }
+}
+
+void VorletTest::TextBoxesHaveNoLengthLimit() {
+  // Longer than the 32767 characters a text box takes by default.
+  const QString long_text(40000, u'1');
+  for (const char* name : {"Text1", "Text2", "Text3"}) {
+    auto* field = Find<QLineEdit>(name);
+    field->setText(long_text);
+    ClickAt(field);
+    Press(Qt::Key_End);
+    KeyClicks(Handle(), "5");
+    QCOMPARE(field->text().size(), 40001);
+    QVERIFY(field->text().endsWith(u'5'));
+  }
+}
+
+void VorletTest::OptionsWriteTheirPrompt_data() {
+  QTest::addColumn<QStringList>("actions");
+  QTest::addColumn<QString>("prompt");
+  QTest::addColumn<QString>("checked");
+
+  // click1 and click2 are mouse clicks on Option1 and Option2, space1 and
+  // space2 the space bar on each, up and down the arrow keys where the focus
+  // is at that moment.
+  QTest::newRow("mouse, Option1")
+      << QStringList{"click1"} << kInductancePrompt << "Option1";
+  QTest::newRow("mouse, Option2")
+      << QStringList{"click2"} << kTurnsPrompt << "Option2";
+  QTest::newRow("mouse, 1 then 2 then 1")
+      << QStringList{"click1", "click2", "click1"} << kInductancePrompt
+      << "Option1";
+  QTest::newRow("mouse, the set option again")
+      << QStringList{"click2", "click2"} << kTurnsPrompt << "Option2";
+  QTest::newRow("space bar")
+      << QStringList{"space2"} << kTurnsPrompt << "Option2";
+  QTest::newRow("space bar after mouse")
+      << QStringList{"click2", "space1"} << kInductancePrompt << "Option1";
+  QTest::newRow("arrow down within the group")
+      << QStringList{"click1", "down"} << kTurnsPrompt << "Option2";
+  QTest::newRow("arrow up within the group")
+      << QStringList{"space2", "up"} << kInductancePrompt << "Option1";
+}
+
+void VorletTest::OptionsWriteTheirPrompt() {
+  QFETCH(QStringList, actions);
+  QFETCH(QString, prompt);
+  QFETCH(QString, checked);
+
+  auto* text3 = Find<QLineEdit>("Text3");
+  Type(text3, "7,5e");
+  auto* option1 = Find<QRadioButton>("Option1");
+  auto* option2 = Find<QRadioButton>("Option2");
+  for (const QString& action : actions) {
+    if (action == "click1") ClickAt(option1);
+    if (action == "click2") ClickAt(option2);
+    if (action.startsWith("space")) {
+      QWidget* option = action.endsWith(u'1') ? option1 : option2;
+      option->setFocus(Qt::TabFocusReason);
+      QCOMPARE(QApplication::focusWidget(), option);
+      Press(Qt::Key_Space);
+    }
+    if (action == "down") Press(Qt::Key_Down);
+    if (action == "up") Press(Qt::Key_Up);
+  }
+
+  QCOMPARE(Find<QLabel>("Label4")->text(), prompt);
+  QVERIFY(Find<QRadioButton>(qPrintable(checked))->isChecked());
+  QCOMPARE(option1->isChecked() + option2->isChecked(), 1);
+  QCOMPARE(text3->text(), QStringLiteral("7,5e"));
+}
+
+void VorletTest::TypicalRequestShowsResultsBox() {
+  FillTypicalRequest();
+  const SeenBox box = PressCommand1();
+
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, kResultsTitle);
+  const QStringList lines = {"Индуктивность катушки = 4.102564102564102 мкГн",
+                             "Число витков катушки = 20",
+                             "Диаметр провода = 1.5 мм"};
+  QCOMPARE(box.label_lines, lines);
+  QCOMPARE(box.text_format, Qt::PlainText);
+  QVERIFY(box.text_interaction & Qt::TextSelectableByMouse);
+  QVERIFY(box.text_interaction & Qt::TextSelectableByKeyboard);
+  QCOMPARE(box.icon, QMessageBox::NoIcon);
+  QVERIFY(box.icon_pixmap_empty);
+  QCOMPARE(box.button_texts.size(), 1);
+  QCOMPARE(box.modality, Qt::ApplicationModal);
+  QVERIFY(box.is_active_modal_widget);
+  QVERIFY(box.closed_by_enter);
+  QVERIFY(box.enter_pressed_ok);
+
+  // Afterwards every field and the prompt are as they were.
+  QCOMPARE(Find<QLineEdit>("Text1")->text(), "2");
+  QCOMPARE(Find<QLineEdit>("Text2")->text(), "3");
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), "20");
+  QCOMPARE(Find<QLabel>("Label4")->text(), kTurnsPrompt);
+  QVERIFY(Find<QRadioButton>("Option2")->isChecked());
+  QVERIFY(!Find<QRadioButton>("Option1")->isChecked());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+  // And the same request runs again with the same answer.
+  const SeenBox again = PressCommand1();
+  QCOMPARE(again.label_lines, lines);
+}
+
+void VorletTest::ErrorBoxUntilAnOptionIsSet_data() {
+  QTest::addColumn<QStringList>("fields");
+  QTest::newRow("empty fields") << QStringList{"", "", ""};
+  QTest::newRow("a full request") << QStringList{"2", "3", "20"};
+}
+
+void VorletTest::ErrorBoxUntilAnOptionIsSet() {
+  QFETCH(QStringList, fields);
+  const char* names[] = {"Text1", "Text2", "Text3"};
+  for (int i = 0; i < 3; ++i) {
+    if (!fields[i].isEmpty()) Type(Find<QLineEdit>(names[i]), fields[i]);
+  }
+  const SeenBox box = PressCommand1();
+
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, kFailureTitle);
+  QCOMPARE(box.text, kFailureText);
+  QCOMPARE(box.icon, QMessageBox::NoIcon);
+  QCOMPARE(box.button_texts.size(), 1);
+  QCOMPARE(box.modality, Qt::ApplicationModal);
+  QVERIFY(box.enter_pressed_ok);
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(Find<QLineEdit>(names[i])->text(), fields[i]);
+  }
+  QCOMPARE(Find<QLabel>("Label4")->text(), QString());
+}
+
+void VorletTest::EnterInATextBoxCalculates_data() {
+  QTest::addColumn<QString>("field");
+  QTest::newRow("Text1") << "Text1";
+  QTest::newRow("Text2") << "Text2";
+  QTest::newRow("Text3") << "Text3";
+}
+
+void VorletTest::EnterInATextBoxCalculates() {
+  QFETCH(QString, field);
+  FillTypicalRequest();
+  ClickAt(Find<QLineEdit>(qPrintable(field)));
+  const SeenBox box = PressAndAnswer([this] { Press(Qt::Key_Return); });
+
+  QVERIFY(box.shown);
+  QCOMPARE(box.title, kResultsTitle);
+  QCOMPARE(box.label_lines.value(1), "Число витков катушки = 20");
+  QVERIFY(box.enter_pressed_ok);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), "20");
+}
+
+void VorletTest::SameKnownTextIsReadAsTheOtherQuantity() {
+  Type(Find<QLineEdit>("Text1"), "1");
+  Type(Find<QLineEdit>("Text2"), "1");
+  ClickAt(Find<QRadioButton>("Option1"));
+  Type(Find<QLineEdit>("Text3"), "10");
+  const SeenBox as_inductance = PressCommand1();
+  QCOMPARE(as_inductance.label_lines,
+           QStringList({"Индуктивность катушки = 10 мкГн",
+                        "Число витков катушки = 38.07886552931954",
+                        "Диаметр провода = 0.2626128657194451 мм"}));
+
+  ClickAt(Find<QRadioButton>("Option2"));
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), "10");
+  const SeenBox as_turns = PressCommand1();
+  QCOMPARE(as_turns.title, kResultsTitle);
+  QCOMPARE(as_turns.label_lines.value(1), "Число витков катушки = 10");
+  QCOMPARE(as_turns.label_lines.value(2), "Диаметр провода = 1 мм");
+}
+
+void VorletTest::WindowTakesNoInputWhileBoxIsOpen() {
+  FillTypicalRequest();
+  auto* text3 = Find<QLineEdit>("Text3");
+  QCOMPARE(QApplication::focusWidget(), text3);
+  const SeenBox box =
+      PressAndAnswer([this] { ClickAt(Find<QPushButton>("Command1")); },
+                     [this](QMessageBox&) {
+                       KeyClicks(Handle(), "99");
+                       ClickAt(Find<QRadioButton>("Option1"));
+                       ClickAt(Find<QLineEdit>("Text1"));
+                       KeyClicks(Handle(), "5");
+                     });
+
+  QVERIFY(box.shown);
+  QVERIFY(box.enter_pressed_ok);
+  QCOMPARE(Find<QLineEdit>("Text1")->text(), "2");
+  QCOMPARE(text3->text(), "20");
+  QVERIFY(Find<QRadioButton>("Option2")->isChecked());
+  QCOMPARE(Find<QLabel>("Label4")->text(), kTurnsPrompt);
+}
+
+// The option buttons are one stop for Tab, as a group: the keyboard enters it
+// at the set option, or at the first while none is set, and the arrow keys
+// move within it.
+void VorletTest::TabFollowsTheDesignedOrder() {
+  auto tab_through = [this](int presses, Qt::Key key = Qt::Key_Tab) {
+    QStringList seen;
+    for (int i = 0; i < presses; ++i) {
+      Press(key);
+      seen << QApplication::focusWidget()->objectName();
+    }
+    return seen;
+  };
+  QCOMPARE(tab_through(6), QStringList({"Text2", "Text3", "Option1", "Command1",
+                                        "Command2", "Text1"}));
+  QCOMPARE(tab_through(1, Qt::Key_Backtab), QStringList({"Command2"}));
+  // Tabbing only moves the focus: nothing was set on the way.
+  QVERIFY(!Find<QRadioButton>("Option1")->isChecked());
+  QVERIFY(!Find<QRadioButton>("Option2")->isChecked());
+  QCOMPARE(Find<QLabel>("Label4")->text(), QString());
+
+  ClickAt(Find<QRadioButton>("Option2"));
+  ClickAt(Find<QLineEdit>("Text2"));
+  QCOMPARE(tab_through(4),
+           QStringList({"Text3", "Option2", "Command1", "Command2"}));
+  QCOMPARE(tab_through(3, Qt::Key_Backtab),
+           QStringList({"Command1", "Option2", "Text3"}));
+}
+
+void VorletTest::EveryCaptionFitsItsControl_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("Label1") << "Label1"
+                          << "Диаметр катушки, см";
+  QTest::newRow("Label2") << "Label2"
+                          << "Длина намотки катушки, см";
+  QTest::newRow("Label3") << "Label3"
+                          << "Известно: ";
+  QTest::newRow("Label4, inductance prompt") << "Label4" << kInductancePrompt;
+  QTest::newRow("Label4, turns prompt") << "Label4" << kTurnsPrompt;
+  QTest::newRow("Option1") << "Option1"
+                           << "Индуктивность катушки";
+  QTest::newRow("Option2") << "Option2"
+                           << "Число витков катушки";
+  QTest::newRow("Command1") << "Command1"
+                            << "Подсчёт";
+  QTest::newRow("Command2") << "Command2"
+                            << "Выход";
+}
+
+// The part of `rect` that the style really paints an option's circle on: the
+// style may reserve a margin around it, which the control may cut off.
+QRect PaintedArea(QWidget* widget, QStyleOptionButton option, QRect rect) {
+  QImage image(rect.right() + 1, rect.bottom() + 1,
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  option.rect = rect;
+  widget->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option,
+                                 &painter, widget);
+  painter.end();
+  QRect painted;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 0) painted |= QRect(x, y, 1, 1);
+    }
+  }
+  return painted;
+}
+
+// Measures with the font the control actually got, in the area its style
+// draws the caption in, and with the control's own wrapping.
+void VorletTest::EveryCaptionFitsItsControl() {
+  QFETCH(QString, control);
+  QFETCH(QString, caption);
+
+  auto* widget = Find<QWidget>(qPrintable(control));
+  widget->setProperty("text", caption);
+  const QFontMetrics metrics(widget->font());
+  QRect area;
+  int flags = 0;
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    area = label->contentsRect();
+    flags =
+        int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  } else {
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.text = caption;
+    const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
+    area = widget->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+        &option, widget);
+    flags = radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    if (radio) {
+      const QRect indicator = widget->style()->subElementRect(
+          QStyle::SE_RadioButtonIndicator, &option, widget);
+      QVERIFY2(widget->rect().contains(PaintedArea(widget, option, indicator)),
+               "the option's circle is cut off");
+      QVERIFY(
+          !indicator.intersects(metrics.boundingRect(area, flags, caption)));
+    }
+  }
+  const QRect needed = metrics.boundingRect(area, flags, caption);
+  QVERIFY2(widget->rect().contains(area) && area.contains(needed),
+           qPrintable(QStringLiteral("%1 needs %2x%3 at %4,%5 in %6x%7 at "
+                                     "%8,%9 (font %10)")
+                          .arg(control)
+                          .arg(needed.width())
+                          .arg(needed.height())
+                          .arg(needed.x())
+                          .arg(needed.y())
+                          .arg(area.width())
+                          .arg(area.height())
+                          .arg(area.x())
+                          .arg(area.y())
+                          .arg(QFontInfo(widget->font()).family())));
+  // A prompt too long for one line goes on to the second, not out of sight.
+  if (control == "Label4" &&
+      metrics.horizontalAdvance(caption) > area.width()) {
+    QVERIFY(needed.height() > metrics.height());
+  }
+}
+
+void VorletTest::ScreenReaderNamesTextBoxesByTheirLabels() {
+  auto name = [this](const char* field) {
+    QAccessibleInterface* node =
+        QAccessible::queryAccessibleInterface(Find<QLineEdit>(field));
+    return node != nullptr ? node->text(QAccessible::Name) : QString();
+  };
+  QCOMPARE(name("Text1"), "Диаметр катушки, см");
+  QCOMPARE(name("Text2"), "Длина намотки катушки, см");
+  QCOMPARE(name("Text3"), "Известно: ");
+  ClickAt(Find<QRadioButton>("Option2"));
+  QCOMPARE(name("Text3"), kTurnsPrompt);
+  ClickAt(Find<QRadioButton>("Option1"));
+  QCOMPARE(name("Text3"), kInductancePrompt);
+}
+
+void VorletTest::ScreenReaderReadsTheResultsBox() {
+  FillTypicalRequest();
+  const SeenBox box = PressCommand1();
+  QVERIFY(box.shown);
+  QVERIFY2(box.accessible_text.contains(
+               "Индуктивность катушки = 4.102564102564102 мкГн"),
+           qPrintable(box.accessible_text));
+  QVERIFY(box.accessible_text.contains("Диаметр провода = 1.5 мм"));
+}
+
+QTEST_MAIN(VorletTest)
+#include "vorlet_test.moc"
