@@ -27,13 +27,19 @@ cmake --build "$build" --parallel "$(nproc)"
 
 # The end-to-end and packaging tests drive the installed, uninstrumented way
 # of running the program; here they would only repeat the normal run slower.
-ctest --test-dir "$build" --output-on-failure --timeout 300 \
-  --label-exclude 'e2e|install'
+# A failure here still lets the fuzzers run, so one CI run tells both.
+status=0
+summary=()
+if ctest --test-dir "$build" --output-on-failure --timeout 300 \
+    --label-exclude 'e2e|install'; then
+  summary+=("tests under the sanitizers: ok")
+else
+  summary+=("tests under the sanitizers: FAILED")
+  status=1
+fi
 
 fuzz_dir="$(mktemp -d)"
 trap 'rm -rf "$fuzz_dir"' EXIT
-status=0
-summary=()
 for target in read_number_fuzzer run_calculation_fuzzer; do
   # A copy of the seeds: what the fuzzer adds to its corpus stays out of the
   # repository. Crash inputs land in the work folder and are printed.
