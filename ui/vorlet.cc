@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -112,6 +113,8 @@ void ShowOutcomeBox(const CalculationOutcome& outcome, QWidget* parent) {
                               Qt::TextSelectableByKeyboard);
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
+  // Some desktops put a glyph on standard buttons; the box shows no picture.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
 }
 

@@ -33,6 +33,7 @@ void Record(QMessageBox& box, SeenBox& seen) {
   seen.icon_pixmap_empty = box.iconPixmap().isNull();
   for (QAbstractButton* button : box.buttons()) {
     seen.button_texts << button->text();
+    if (!button->icon().isNull()) seen.a_button_has_an_icon = true;
   }
   seen.modality = box.windowModality();
   seen.is_active_modal_widget = QApplication::activeModalWidget() == &box;

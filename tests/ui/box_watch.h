@@ -22,6 +22,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   bool icon_pixmap_empty = false;
   QStringList button_texts;
+  bool a_button_has_an_icon = false;
   Qt::WindowModality modality = Qt::NonModal;
   bool is_active_modal_widget = false;
   QString accessible_text;  // Every text its accessible tree exposes.

@@ -21,7 +21,7 @@ class ExitTest : public QObject {
     program.start(QStringLiteral(COIL_EXIT_PROBE), {action});
     QVERIFY(program.waitForStarted());
     // Only a guard against a program that never ends, not a speed check.
-    const bool ended = program.waitForFinished(60000);
+    const bool ended = program.waitForFinished(30000);
     if (!ended) program.kill();
     const QString said = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(ended, qPrintable("still running; said: " + said));

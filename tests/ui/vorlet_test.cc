@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -59,6 +60,7 @@ class VorletTest : public QObject {
   void OptionsWriteTheirPrompt_data();
   void OptionsWriteTheirPrompt();
   void TypicalRequestShowsResultsBox();
+  void BoxShowsNoPictureWhereButtonsUsuallyHaveOne();
   void ErrorBoxUntilAnOptionIsSet_data();
   void ErrorBoxUntilAnOptionIsSet();
   void EnterInATextBoxCalculates_data();
@@ -324,6 +326,7 @@ void VorletTest::TypicalRequestShowsResultsBox() {
   QCOMPARE(box.icon, QMessageBox::NoIcon);
   QVERIFY(box.icon_pixmap_empty);
   QCOMPARE(box.button_texts.size(), 1);
+  QVERIFY(!box.a_button_has_an_icon);
   QCOMPARE(box.modality, Qt::ApplicationModal);
   QVERIFY(box.is_active_modal_widget);
   QVERIFY(box.closed_by_enter);
@@ -341,6 +344,31 @@ void VorletTest::TypicalRequestShowsResultsBox() {
   // And the same request runs again with the same answer.
   const SeenBox again = PressCommand1();
   QCOMPARE(again.label_lines, lines);
+}
+
+// Desktops such as the generic X11 one put a glyph on every standard button
+// of a box; the offscreen platform does not, so the test asks for them.
+class ButtonsWithIconsStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option,
+                const QWidget* widget, QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+void VorletTest::BoxShowsNoPictureWhereButtonsUsuallyHaveOne() {
+  const QString usual_style = QApplication::style()->name();
+  QApplication::setStyle(new ButtonsWithIconsStyle(usual_style));
+  FillTypicalRequest();
+  const SeenBox box = PressCommand1();
+  QApplication::setStyle(usual_style);
+
+  QVERIFY(box.shown);
+  QCOMPARE(box.icon, QMessageBox::NoIcon);
+  QCOMPARE(box.button_texts.size(), 1);
+  QVERIFY(!box.a_button_has_an_icon);
 }
 
 void VorletTest::ErrorBoxUntilAnOptionIsSet_data() {
