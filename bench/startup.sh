@@ -3,7 +3,9 @@
 # several runs, next to plain Qt showing eleven widgets at the same places
 # (coil_startup_baseline, measured the same way): what Qt itself needs. The
 # gap between the two is what the calculator adds at start. The polling
-# period is printed too: no difference below it can be resolved.
+# period is printed too: no difference below it can be resolved. On a busy
+# machine the wall-clock times spread; the processor time each program used
+# until its window was mapped, printed next to them, does not.
 #
 #   bench/startup.sh [RUNS] [BUILD_DIR]     (defaults: 15 runs, build)
 # Build first: cmake --build BUILD_DIR --target coil-calculator
@@ -41,7 +43,19 @@ as_ms() {
   printf '%d.%d' $(($1 / 1000)) $((($1 % 1000) / 100))
 }
 
-# Sets elapsed_ms to the time from launch until a window titled $1 is mapped.
+# Prints the processor time, in microseconds, that every thread of process $1
+# has run so far; unlike the wall-clock time it does not grow when other
+# work on the machine delays the program.
+cpu_us() {
+  local sum=0 ns
+  for stat in /proc/"$1"/task/*/schedstat; do
+    read -r ns _ <"$stat" 2>/dev/null && sum=$((sum + ns))
+  done
+  echo $((sum / 1000))
+}
+
+# Sets elapsed_ms to the time from launch until a window titled $1 is mapped,
+# and cpu_ms to the processor time the program used until then.
 time_one_start() {
   local title=$1
   shift
@@ -52,6 +66,7 @@ time_one_start() {
     x_fail "no window titled '$title' within 20 s; log: $(cat "$X_SCRATCH/app.log")"
   local end
   end=$(now_us)
+  cpu_ms=$(as_ms "$(cpu_us "$X_APP_PID")")
   kill "$X_APP_PID"
   x_wait 10 x_app_gone || x_fail "the program did not end after SIGTERM"
   wait "$X_APP_PID" 2>/dev/null || true
@@ -83,16 +98,19 @@ for ((i = 0; i < 20; i++)); do
   sleep "$X_POLL_INTERVAL"
 done
 echo "Polling period (the resolution): $(as_ms $((($(now_us) - start) / 20))) ms"
-times=()
+times=() cpu_times=()
 for ((run = 0; run <= runs; run++)); do
   for p in "${!names[@]}"; do
     time_one_start "${titles[p]}" "${commands[p]}"
     # The first start of each warms the file and font caches: not counted.
-    ((run == 0)) || times[p]+="$elapsed_ms "
+    ((run == 0)) && continue
+    times[p]+="$elapsed_ms "
+    cpu_times[p]+="$cpu_ms "
   done
 done
 for p in "${!names[@]}"; do
   echo "${names[p]}: ${times[p]}ms"
   # shellcheck disable=SC2086  # one number a word
-  echo "${names[p]} median: $(printf '%s\n' ${times[p]} | median) ms"
+  echo "${names[p]} median: $(printf '%s\n' ${times[p]} | median) ms," \
+    "processor time $(printf '%s\n' ${cpu_times[p]} | median) ms"
 done
