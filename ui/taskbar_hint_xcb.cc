@@ -2,13 +2,15 @@
 // does: the window asks for it through its _NET_WM_STATE before it is mapped.
 // Qt keeps the states it finds there when it adds its own on show().
 //
-// Kept apart from the calculation's headers: the X11 headers pulled in with
-// xcb must not meet names such as CalculationMode::None.
+// In a file of its own: X11 headers define macros such as None, which must
+// never meet the calculation's names (CalculationMode::None).
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -17,13 +19,8 @@
 namespace coil::ui {
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
-      connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+constexpr std::array<const char*, 3> kAtomNames = {
+    "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
 
 }  // namespace
 
@@ -34,17 +31,26 @@ void KeepOutOfTaskbar(QWidget& window) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
   if (connection == nullptr) return;
-  const std::array<xcb_atom_t, 2> states = {
-      Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-      Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-  const xcb_atom_t net_wm_state = Atom(connection, "_NET_WM_STATE");
-  if (net_wm_state == XCB_ATOM_NONE || states[0] == XCB_ATOM_NONE ||
-      states[1] == XCB_ATOM_NONE) {
-    return;
+
+  // All requests first, then all replies: one round trip to the server.
+  std::array<xcb_intern_atom_cookie_t, kAtomNames.size()> cookies;
+  for (std::size_t i = 0; i < kAtomNames.size(); ++i) {
+    cookies[i] = xcb_intern_atom(
+        connection, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[i])),
+        kAtomNames[i]);
   }
+  std::array<xcb_atom_t, kAtomNames.size()> atoms;
+  bool all_known = true;
+  for (std::size_t i = 0; i < kAtomNames.size(); ++i) {
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    all_known = all_known && atoms[i] != XCB_ATOM_NONE;
+  }
+  if (!all_known) return;
   xcb_change_property(connection, XCB_PROP_MODE_APPEND,
-                      static_cast<xcb_window_t>(window.winId()), net_wm_state,
-                      XCB_ATOM_ATOM, 32, states.size(), states.data());
+                      static_cast<xcb_window_t>(window.winId()), atoms[0],
+                      XCB_ATOM_ATOM, 32, atoms.size() - 1, &atoms[1]);
   xcb_flush(connection);
 }
 
