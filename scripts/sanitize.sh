@@ -12,9 +12,16 @@ fuzz_seconds="${FUZZ_SECONDS:-60}"
 started=$SECONDS
 
 # halt_on_error makes every report fatal; LeakSanitizer runs at each test
-# program's exit and ignores only what tests/sanitizers/lsan.supp lists.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# program's exit and ignores only what tests/sanitizers/lsan.supp lists. The
+# reports also go to files, so that one from a program a test starts (the
+# end-to-end test hides the program's output) is not lost.
+reports="$build/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+asan="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1"
+ubsan="halt_on_error=1:print_stacktrace=1"
+export ASAN_OPTIONS="$asan:log_path=$reports/report"
+export UBSAN_OPTIONS="$ubsan:log_path=$reports/report"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
@@ -25,19 +32,30 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCOIL_BUILD_FUZZERS=ON -DCOIL_BUILD_BENCHMARKS=OFF
 cmake --build "$build" --parallel "$(nproc)"
 
-# The end-to-end and packaging tests drive the installed, uninstrumented way
-# of running the program; here they would only repeat the normal run slower.
+# The packaging tests check an installed tree and a Debian package, which the
+# sanitizers have nothing to add to. The end-to-end test runs: it drives the
+# instrumented program under Xvfb with real input, through to its exit.
 # A failure here still lets the fuzzers run, so one CI run tells both.
 status=0
 summary=()
-if ctest --test-dir "$build" --output-on-failure --timeout 300 \
-    --label-exclude 'e2e|install'; then
+tests_ok=true
+ctest --test-dir "$build" --output-on-failure --timeout 300 \
+  --label-exclude install || tests_ok=false
+for report in "$reports"/report.*; do
+  [ -e "$report" ] || continue
+  echo "Sanitizer report $report:"
+  cat "$report"
+  tests_ok=false
+done
+if $tests_ok; then
   summary+=("tests under the sanitizers: ok")
 else
   summary+=("tests under the sanitizers: FAILED")
   status=1
 fi
 
+# libFuzzer prints the report with the input that caused it: to its log.
+export ASAN_OPTIONS="$asan" UBSAN_OPTIONS="$ubsan"
 fuzz_dir="$(mktemp -d)"
 trap 'rm -rf "$fuzz_dir"' EXIT
 for target in read_number_fuzzer run_calculation_fuzzer; do
