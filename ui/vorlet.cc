@@ -28,7 +28,7 @@ constexpr char kCaption[] =
     "Расчёт катушек индуктивности (однослойных, цилиндрических, без "
     "сердечника)";
 
-const QColor kLightGrey(192, 192, 192);
+constexpr QColor kLightGrey(192, 192, 192);
 
 QRect ToPixels(const TwipsRect& rect) {
   return QRect(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
