@@ -12,6 +12,7 @@
 
 #include "calc/coil_formulas.h"
 #include "calc/number_conversion.h"
+#include "fuzz/comma_locale.h"
 #include "fuzz/reference_number_reader.h"
 
 namespace {
@@ -43,6 +44,11 @@ void CheckText(std::string_view text) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  coil::fuzzing::UseCommaDecimalLocale();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {

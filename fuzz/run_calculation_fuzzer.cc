@@ -23,6 +23,7 @@
 #include "calc/calculation.h"
 #include "calc/coil_formulas.h"
 #include "calc/number_conversion.h"
+#include "fuzz/comma_locale.h"
 #include "fuzz/reference_number_reader.h"
 
 namespace {
@@ -155,6 +156,11 @@ void CheckResultsText(const Fields& f, const coil::CalculationOutcome& outcome,
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  coil::fuzzing::UseCommaDecimalLocale();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
