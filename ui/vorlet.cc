@@ -19,7 +19,7 @@
 
 #include "calc/calculation.h"
 #include "ui/control_table.h"
-#include "ui/taskbar_hint.h"
+#include "ui/frame_hints.h"
 
 namespace coil::ui {
 namespace {
@@ -172,7 +172,7 @@ Vorlet::Vorlet(QWidget* parent)
   }
 
   text1_->setFocus();
-  KeepOutOfTaskbar(*this);
+  ApplyToolFrameHints(*this);
 }
 
 void Vorlet::BuildControls() {

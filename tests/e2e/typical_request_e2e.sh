@@ -77,11 +77,12 @@ if ! (((motif[0] & 1) && ($(allowed "${motif[1]}") & (8 | 16 | 32)) == 0))
 then
   x_fail "minimize, maximize or close stays allowed: $props"
 fi
-# Window managers draw no buttons for functions that are not allowed; where
-# the decorations are given as well, they must not ask for those buttons.
-if (((motif[0] & 2) && ($(allowed "${motif[2]}") & (16 | 32 | 64)) != 0))
-then
-  x_fail "a system menu, minimize or maximize button is asked for: $props"
+# Some window managers draw buttons from the decorations alone, whatever the
+# functions say: the decorations must be given, with a title bar and none of
+# the system menu, minimize or maximize buttons.
+if ! (((motif[0] & 2) && ($(allowed "${motif[2]}") & 8) != 0 &&
+  ($(allowed "${motif[2]}") & (16 | 32 | 64)) == 0)); then
+  x_fail "decorations not limited to a title bar and border: $props"
 fi
 
 type_into Text1 2
