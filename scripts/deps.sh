@@ -8,7 +8,7 @@ purpose="${1:-build}"
 
 build_packages=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   # The window's font falls back to Liberation Sans where MS Sans Serif is
   # missing: it has Cyrillic and the widths the layout was designed for.
   fonts-liberation2
