@@ -2,7 +2,7 @@
 # Pictures of the window and of a results box for README.md, taken under a
 # private Xvfb after typing the typical request (diameter 2, length 3, number
 # of turns 20). Writes docs/screenshot-window.png and
-# docs/screenshot-results.png, each cropped to the program's windows.
+# docs/screenshot-results.png, each cropped to the window it shows.
 #
 #   scripts/screenshot.sh [PATH/TO/coil-calculator]
 # Without a path it builds the program in build/ first. Xvfb has no window
@@ -65,7 +65,7 @@ x_click_control "$window" Command1 || x_fail "could not click Command1"
 box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
   x_fail "no window titled '$X_RESULTS_TITLE' within 10 s"
 xdotool mousemove 1000 740
-grab docs/screenshot-results.png "$window" "$box"
+grab docs/screenshot-results.png "$box"
 
 xdotool key Return
 x_wait 10 x_window_absent "$X_RESULTS_TITLE" || x_fail "the box stayed open"
