@@ -8,5 +8,5 @@ bash scripts/deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCOIL_BUILD_UI=ON -DCOIL_BUILD_TESTS=ON -DCOIL_BUILD_BENCHMARKS=ON
 cmake --build build --parallel "$(nproc)"
-ctest --test-dir build --output-on-failure --timeout 300
+ctest --test-dir build --output-on-failure --timeout 300 --no-tests=error
 bash scripts/sanitize.sh
