@@ -17,6 +17,9 @@ test_packages=(
   locales
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick xclip
+  # The screen-reader test: a private session bus, the accessibility bus
+  # and the Python client a screen reader is built on.
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )
