@@ -20,7 +20,9 @@ test_packages=(
   # The screen-reader test: a private session bus, the accessibility bus
   # and the Python client a screen reader is built on.
   dbus-daemon at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file
+  # librsvg2-bin: the install test renders the icon, and ImageMagick hands
+  # SVG to its rsvg-convert.
+  desktop-file-utils appstream dpkg-dev file librsvg2-bin
   clang libclang-rt-14-dev
 )
 
