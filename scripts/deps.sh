@@ -23,7 +23,9 @@ test_packages=(
   # librsvg2-bin: the install test renders the icon, and ImageMagick hands
   # SVG to its rsvg-convert.
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
-  clang libclang-rt-14-dev
+  # llvm-14 brings llvm-symbolizer: LeakSanitizer needs it to match its
+  # suppressions, and reports name the source lines with it.
+  clang libclang-rt-14-dev llvm-14
 )
 
 case "$purpose" in

@@ -22,6 +22,9 @@ asan="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1"
 ubsan="halt_on_error=1:print_stacktrace=1"
 export ASAN_OPTIONS="$asan:log_path=$reports/report"
 export UBSAN_OPTIONS="$ubsan:log_path=$reports/report"
+# The unversioned llvm-symbolizer comes only with the llvm metapackage.
+symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
+[ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
