@@ -21,7 +21,7 @@ struct TwipsRect {
   int height = 0;
 };
 
-struct ControlSpec {
+struct ControlDesign {
   ControlKind kind;
   std::string_view name;  // The designer's name, also the widget's objectName.
   std::string_view initial_text;  // UTF-8.
@@ -38,7 +38,7 @@ constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 inline constexpr TwipsRect kClientArea = {420, 780, 7380, 1875};
 
 // Listed column by column from the left, each column from the top.
-inline constexpr std::array<ControlSpec, 11> kControls = {{
+inline constexpr std::array<ControlDesign, 11> kControls = {{
     {ControlKind::kLabel,
      "Label1",
      "Диаметр катушки, см",
@@ -79,7 +79,7 @@ constexpr bool AllWholePixels() {
     return r.left % kTwipsPerPixel == 0 && r.top % kTwipsPerPixel == 0 &&
            r.width % kTwipsPerPixel == 0 && r.height % kTwipsPerPixel == 0;
   };
-  for (const ControlSpec& control : kControls) {
+  for (const ControlDesign& control : kControls) {
     if (!whole(control.rect)) return false;
   }
   return whole(kClientArea);

@@ -67,10 +67,10 @@ class OptionButtonStyle : public QProxyStyle {
   }
 };
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent,
+QWidget* MakeControl(const ControlDesign& design, QWidget* parent,
                      QStyle* option_style) {
-  const QString text = FromUtf8(spec.initial_text);
-  switch (spec.kind) {
+  const QString text = FromUtf8(design.initial_text);
+  switch (design.kind) {
     case ControlKind::kLabel: {
       auto* label = new QLabel(text, parent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -179,13 +179,13 @@ void Vorlet::BuildControls() {
   auto* option_style = new OptionButtonStyle();
   option_style->setParent(this);
   std::vector<std::pair<int, QWidget*>> focus_order;
-  for (const ControlSpec& spec : kControls) {
-    QWidget* control = MakeControl(spec, this, option_style);
+  for (const ControlDesign& design : kControls) {
+    QWidget* control = MakeControl(design, this, option_style);
     control->setObjectName(
-        QString::fromLatin1(spec.name.data(), spec.name.size()));
-    control->setGeometry(ToPixels(spec.rect));
+        QString::fromLatin1(design.name.data(), design.name.size()));
+    control->setGeometry(ToPixels(design.rect));
     if (control->focusPolicy() & Qt::TabFocus) {
-      focus_order.emplace_back(spec.tab_index, control);
+      focus_order.emplace_back(design.tab_index, control);
     }
   }
   std::sort(focus_order.begin(), focus_order.end(),
