@@ -142,8 +142,5 @@ x_wait 10 x_window_absent "$X_RESULTS_TITLE" ||
   x_fail "Return did not close the results box"
 
 click Command2
-x_wait 10 x_app_gone || x_fail "the program still runs 10 s after Выход"
-status=0
-wait "$X_APP_PID" || status=$?
-[ "$status" -eq 0 ] || x_fail "the program ended with status $status"
+x_expect_clean_exit
 echo "PASS: a screen reader names each text box after its label, reads the results, and the program exits with 0"

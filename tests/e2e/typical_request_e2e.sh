@@ -123,8 +123,5 @@ expect_field Text2 3
 expect_field Text3 20
 
 click Command2
-x_wait 10 x_app_gone || x_fail "the program still runs 10 s after Выход"
-status=0
-wait "$X_APP_PID" || status=$?
-[ "$status" -eq 0 ] || x_fail "the program ended with status $status"
+x_expect_clean_exit
 echo "PASS: typed, calculated, read the results, closed, exited with 0"

@@ -6,6 +6,7 @@
 #   x_start_server        starts Xvfb on a free display, exports DISPLAY
 #   x_stop_all            ends the program started by x_launch, then Xvfb
 #   x_launch PROGRAM...   starts the program on that display, sets X_APP_PID
+#   x_expect_clean_exit   fails unless that program ends within 10 s with 0
 #   x_wait SECONDS CMD... runs CMD until it succeeds; fails after SECONDS
 #   x_find_window SECONDS TITLE   polls every X_POLL_INTERVAL seconds
 #                         (default 0.05) for a mapped window titled exactly
@@ -79,6 +80,14 @@ x_launch() {
 
 x_app_gone() {
   ! kill -0 "$X_APP_PID" 2>/dev/null
+}
+
+# After Выход: the program must end within 10 s, and with status 0.
+x_expect_clean_exit() {
+  x_wait 10 x_app_gone || x_fail "the program still runs 10 s after Выход"
+  local status=0
+  wait "$X_APP_PID" || status=$?
+  [ "$status" -eq 0 ] || x_fail "the program ended with status $status"
 }
 
 x_title_pattern() {
