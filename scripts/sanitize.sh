@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan, runs the core and widget tests there with leak checking, then
-# fuzzes each libFuzzer target for a bounded time. Exits non-zero on the first
-# report. Needs clang and libclang-rt-14-dev (scripts/deps.sh test).
+# build-asan, runs the core, widget and end-to-end tests there with leak
+# checking, then fuzzes each libFuzzer target for a bounded time. Exits
+# non-zero if any test, sanitizer report or fuzz run failed. Needs clang and libclang-rt-14-dev (scripts/deps.sh test).
 #   FUZZ_SECONDS=60   seconds of fuzzing per target
 set -euo pipefail
 cd "$(dirname "$0")/.."
