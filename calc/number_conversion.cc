@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <system_error>
 
 #include "calc/coil_formulas.h"
@@ -23,14 +24,20 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos) {
   return pos;
 }
 
+// Russian writes 2,5 where English writes 2.5, and the Russian keypad's
+// decimal key types a comma: both mean the same number. Whichever the user
+// types, there is one separator per number; a second one ends it.
+bool IsDecimalSeparator(char c) { return c == '.' || c == ','; }
+
 // The parts of the number a field begins with, as positions into the text.
 // Scanning the grammar ourselves, rather than letting a library reader decide
 // where the number ends, keeps out what those readers also take: "inf",
-// "nan", hexadecimal, and a locale's own decimal point.
+// "nan", hexadecimal, and the process locale's idea of the decimal point.
 struct NumberPrefix {
   bool negative = false;
   std::size_t begin = 0;        // first character after the sign
   std::size_t integer_end = 0;  // end of the integer digits
+  bool has_separator = false;   // "." or "," at integer_end
   std::size_t fraction_begin = 0;
   std::size_t fraction_end = 0;
   std::size_t exponent_begin = 0;  // the exponent's sign or first digit
@@ -51,7 +58,8 @@ NumberPrefix ScanNumber(std::string_view text) {
   p.integer_end = SkipDigits(text, pos);
   p.fraction_begin = p.fraction_end = p.integer_end;
   pos = p.integer_end;
-  if (pos < text.size() && text[pos] == '.') {
+  if (pos < text.size() && IsDecimalSeparator(text[pos])) {
+    p.has_separator = true;
     p.fraction_begin = pos + 1;
     p.fraction_end = SkipDigits(text, p.fraction_begin);
     pos = p.fraction_end;
@@ -112,8 +120,17 @@ double ReadNumber(std::string_view text) {
 
   // std::from_chars is locale-independent, correctly rounded and linear; it
   // gets exactly the unsigned prefix we accepted, so it cannot read further.
+  // It knows only the point, so a comma is handed over as one, in a copy: the
+  // field itself is never changed.
   const char* first = text.data() + p.begin;
   const char* last = text.data() + p.end;
+  std::string with_point;
+  if (p.has_separator && text[p.integer_end] != '.') {
+    with_point.assign(first, last);
+    with_point[p.integer_end - p.begin] = '.';
+    first = with_point.data();
+    last = first + with_point.size();
+  }
   double magnitude = 0.0;
   const auto [ptr, ec] =
       std::from_chars(first, last, magnitude, std::chars_format::general);

@@ -1,5 +1,6 @@
 // Number text as the user types it and as the results box shows it. Both
-// directions ignore the process locale: the decimal point is always ".".
+// directions ignore the process locale: a field may separate the decimals with
+// "." or ",", and the results are always written with ".".
 #ifndef COIL_CALC_NUMBER_CONVERSION_H_
 #define COIL_CALC_NUMBER_CONVERSION_H_
 
@@ -9,12 +10,13 @@
 namespace coil {
 
 // Reads the number a field begins with, leniently: leading blanks, an optional
-// sign, digits with an optional "." and fraction, and an optional exponent
-// (e or E, optional sign, at least one digit). Reading stops at the first
-// character that cannot continue the number; a text that begins with no
-// number reads as 0. The result is correctly rounded. A number too large for
-// a double throws CalculationFailure; one too small reads as zero or the
-// nearest subnormal. Takes time linear in the length of the text.
+// sign, digits with an optional decimal separator ("." or ",", one per number)
+// and fraction, and an optional exponent (e or E, optional sign, at least one
+// digit). Reading stops at the first character that cannot continue the
+// number; a text that begins with no number reads as 0. The result is
+// correctly rounded. A number too large for a double throws
+// CalculationFailure; one too small reads as zero or the nearest subnormal.
+// Takes time linear in the length of the text.
 double ReadNumber(std::string_view text);
 
 // The shortest text that ReadNumber reads back to the same double, with no

@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Results("0", "5", "2")},
         RunCase{"LenientFields", kN, "2см", "3 cm", "20 витков",
                 Results("4.102564102564102", "20", "1.5")},
-        RunCase{"CommaEndsTheNumber", kN, "2,9", "3,9", "20,9",
+        // Decimal commas as a Russian user types them; the box keeps points.
+        RunCase{"DecimalCommaTurnsKnown", kN, "2,5", "3", "20",
+                Results("6.0606060606060606", "20", "1.5")},
+        RunCase{"DecimalCommaInductanceKnown", kL, "2,5", "1", "10,0",
+                Results("10", "18.439088914585774", "0.5423261445466404")},
+        RunCase{"SecondSeparatorEndsTheNumber", kN, "2,0,9", "3.0,9", "20,0.9",
                 Results("4.102564102564102", "20", "1.5")},
         RunCase{"FractionalTurns", kN, "1", "1", "2.5",
                 Results("0.04310344827586207", "2.5", "4")},

@@ -48,8 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"12 34", 12}, ReadCase{"1.2.3", 1.2}, ReadCase{"3см", 3},
         ReadCase{"1e", 1}, ReadCase{"1e+", 1}, ReadCase{"1e-x", 1},
         ReadCase{"1ee5", 1}, ReadCase{"2e3.5", 2000},
-        // Only "." is a decimal point, whatever the locale says.
-        ReadCase{"2,5", 2}, ReadCase{"1 000", 1},
+        // A comma separates the decimals as a point does, one per number;
+        // a second separator of either kind ends the number.
+        ReadCase{"2,5", 2.5}, ReadCase{",5", 0.5}, ReadCase{"2,", 2},
+        ReadCase{"-2,5", -2.5}, ReadCase{"+,5", 0.5}, ReadCase{"1,5e3", 1500},
+        ReadCase{"2,5 см", 2.5}, ReadCase{" 2,5см", 2.5},
+        ReadCase{"2,5,3", 2.5}, ReadCase{"2.5,3", 2.5}, ReadCase{"2,5.3", 2.5},
+        ReadCase{"2,,5", 2}, ReadCase{"1 000,5", 1}, ReadCase{"1e3,5", 1000},
+        ReadCase{",", 0}, ReadCase{"-,", 0}, ReadCase{",e5", 0},
+        ReadCase{"0,1", 0.1}, ReadCase{"-0,0", -0.0},
+        ReadCase{"0,1000000000000000055511151231257827021181583404541015625",
+                 0.1},
+        ReadCase{"9007199254740993,0000000000000000000000000000001",
+                 9007199254740994.0},
+        ReadCase{"4,9406564584124654e-324",
+                 std::numeric_limits<double>::denorm_min()},
+        ReadCase{"1,7976931348623157e308", std::numeric_limits<double>::max()},
         // No number at the start reads as zero.
         ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"abc", 0},
         ReadCase{"-", 0}, ReadCase{"+", 0}, ReadCase{".", 0}, ReadCase{"-.", 0},
@@ -86,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                  0.0}));
 
 TEST(ReadNumberFailureTest, NumbersTooLargeForADoubleFail) {
-  for (const std::string& text :
-       std::vector<std::string>{"1e400", "-1e400", "1.7976931348623159e308",
-                                "1e99999999999999999999", std::string(400, '9'),
-                                "0." + std::string(400, '0') + "1e800"}) {
+  for (const std::string& text : std::vector<std::string>{
+           "1e400", "-1e400", "1.7976931348623159e308",
+           "1,7976931348623159e308", "-9,9e999", "1e99999999999999999999",
+           std::string(400, '9'), "0." + std::string(400, '0') + "1e800"}) {
     EXPECT_THROW(ReadNumber(text), CalculationFailure) << text;
   }
 }
@@ -103,6 +117,8 @@ TEST(ReadNumberTest, LongDigitStringsAreCorrectlyRounded) {
             1e300);
   EXPECT_EQ(ReadNumber("9007199254740993." + std::string(5000, '0') + "1"),
             9007199254740994.0);
+  EXPECT_EQ(ReadNumber("9007199254740993," + std::string(5000, '0') + "1"),
+            9007199254740994.0);
   EXPECT_EQ(ReadNumber("0." + std::string(320, '0') + "1"), 1e-321);
 }
 
@@ -113,6 +129,7 @@ TEST(ReadNumberTest, MillionCharacterFieldsRead) {
   EXPECT_EQ(ReadNumber(std::string(1 << 20, '0') + "12"), 12.0);
   EXPECT_EQ(ReadNumber("3" + std::string(1 << 20, 'x')), 3.0);
   EXPECT_EQ(ReadNumber(std::string(1 << 20, ' ')), 0.0);
+  EXPECT_EQ(ReadNumber("0," + std::string(1 << 20, '0') + "1e1048577"), 1.0);
   EXPECT_EQ(ReadNumber("1e" + std::string(1 << 20, '0') + "2"), 100.0);
   EXPECT_EQ(ReadNumber("1e-" + std::string(1 << 20, '9')), 0.0);
 }
@@ -139,9 +156,12 @@ class CommaLocaleTest : public testing::Test {
   std::string previous_;
 };
 
-TEST_F(CommaLocaleTest, DecimalPointStaysAPoint) {
+// The locale decides neither which separator a field may use nor which one
+// the results are written with.
+TEST_F(CommaLocaleTest, BothSeparatorsReadAndResultsKeepThePoint) {
   EXPECT_EQ(ReadNumber("2.5"), 2.5);
-  EXPECT_EQ(ReadNumber("2,5"), 2.0);
+  EXPECT_EQ(ReadNumber("2,5"), 2.5);
+  EXPECT_EQ(ReadNumber("2,5.3"), 2.5);
   EXPECT_EQ(NumberText(2.5), "2.5");
   EXPECT_EQ(NumberText(4.102564102564102), "4.102564102564102");
 }
