@@ -14,8 +14,8 @@ enum class State {
   kBlanks,        // nothing but blanks so far
   kSign,          // a sign, no digit yet
   kInteger,       // integer digits (accepting)
-  kBarePoint,     // a point with no digit before it
-  kFraction,      // a point after digits, or fraction digits (accepting)
+  kBarePoint,     // a separator (point or comma) with no digit before it
+  kFraction,      // a separator after digits, or fraction digits (accepting)
   kExponentMark,  // e or E after the mantissa
   kExponentSign,  // the exponent's sign
   kExponent,      // exponent digits (accepting)
@@ -29,7 +29,7 @@ bool IsAccepting(State s) {
 State Next(State s, char c) {
   const bool digit = c >= '0' && c <= '9';
   const bool sign = c == '+' || c == '-';
-  const bool point = c == '.';
+  const bool point = c == '.' || c == ',';
   const bool mark = c == 'e' || c == 'E';
   const bool blank =
       c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -89,8 +89,13 @@ std::optional<double> ReferenceReadNumber(std::string_view text) {
   if (!prefix.found) return 0.0;
   // strtod's own idea of where a number ends is wider ("inf", "0x1p3", the
   // locale's point), so it only ever sees the prefix accepted above.
-  const std::string number(
+  std::string number(
       text.substr(prefix.number_begin, prefix.end - prefix.number_begin));
+  // The grammar lets at most one separator through, and strtod in the "C"
+  // locale takes only the point.
+  for (char& c : number) {
+    if (c == ',') c = '.';
+  }
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   if (c_locale == locale_t{}) abort();
   char* number_end = nullptr;

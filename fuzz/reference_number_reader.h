@@ -12,7 +12,8 @@
 namespace coil::fuzzing {
 
 // Where the leading number of a text lies: after the blanks, through the sign,
-// digits, point and exponent, up to the longest prefix that is a number.
+// digits, decimal separator (point or comma) and exponent, up to the longest
+// prefix that is a number.
 struct ReferencePrefix {
   std::size_t number_begin = 0;  // first character after the leading blanks
   std::size_t end = 0;           // one past the number; 0 when there is none

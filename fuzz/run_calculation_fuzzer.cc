@@ -7,8 +7,8 @@
 //
 // Beyond not crashing, every outcome must be one of the two boxes: the fixed
 // failure box, or a results box of exactly three lines whose numbers are
-// whole numbers of the reading grammar, finite, and exactly the values the
-// formulas give for the fields as read.
+// whole numbers of the reading grammar written with a decimal point, finite,
+// and exactly the values the formulas give for the fields as read.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -141,6 +141,10 @@ void CheckResultsText(const Fields& f, const coil::CalculationOutcome& outcome,
     if (!numbers[i]) Fail(f, outcome, "a results line has the wrong words");
     if (!coil::fuzzing::IsWholeNumber(*numbers[i])) {
       Fail(f, outcome, "a shown number is not a number");
+    }
+    // Fields may use a decimal comma; the box always writes a point.
+    if (numbers[i]->find(',') != std::string_view::npos) {
+      Fail(f, outcome, "a shown number has a decimal comma");
     }
     double shown = 0.0;
     try {
