@@ -116,11 +116,17 @@ x_window_absent() {
     2>/dev/null)" ]
 }
 
-# Prints "X Y WIDTH HEIGHT" of a window in screen pixels.
+# Prints "X Y WIDTH HEIGHT" of a window's client area in screen pixels.
+# xwininfo's absolute position is right under every window manager; xdotool
+# getwindowgeometry adds the window's offset inside a manager's frame where
+# it should not (by the title bar's height under mutter and kwin).
 x_geometry() {
-  local X Y WIDTH HEIGHT WINDOW SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$1")" || return 1
-  echo "$X $Y $WIDTH $HEIGHT"
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X:/ { x = $NF }
+    /Absolute upper-left Y:/ { y = $NF }
+    /^ *Width:/ { w = $NF }
+    /^ *Height:/ { h = $NF }
+    END { if (h == "") exit 1; print x, y, w, h }'
 }
 
 x_pointer_at() {
