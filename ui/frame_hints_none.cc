@@ -1,9 +1,11 @@
-// Where the window system has no separate hints, the tool-window flags alone
-// give the frame.
+// Where the window system has no separate hints, the window's flags alone
+// give the frame, and a minimized window stays where the user finds it.
 #include "ui/frame_hints.h"
 
 namespace coil::ui {
 
-void ApplyToolFrameHints(QWidget&) {}
+void ApplyFrameHints(QWidget&) {}
+
+void ListWhileMinimized(QWidget&, bool) {}
 
 }  // namespace coil::ui

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -122,7 +123,7 @@ void ShowOutcomeBox(const CalculationOutcome& outcome, QWidget* parent) {
 
 Vorlet::Vorlet(QWidget* parent)
     : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("Vorlet");
   setWindowTitle(QString::fromUtf8(kCaption));
   QPalette palette = this->palette();
@@ -172,7 +173,7 @@ Vorlet::Vorlet(QWidget* parent)
   }
 
   text1_->setFocus();
-  ApplyToolFrameHints(*this);
+  ApplyFrameHints(*this);
 }
 
 void Vorlet::BuildControls() {
@@ -218,6 +219,18 @@ void Vorlet::Command1Click() {
 }
 
 void Vorlet::Command2Click() { QCoreApplication::exit(0); }
+
+void Vorlet::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    const bool was_minimized =
+        static_cast<QWindowStateChangeEvent*>(event)->oldState() &
+        Qt::WindowMinimized;
+    if (was_minimized != isMinimized()) {
+      ListWhileMinimized(*this, isMinimized());
+    }
+  }
+  QWidget::changeEvent(event);
+}
 
 void Vorlet::closeEvent(QCloseEvent* event) {
   event->accept();

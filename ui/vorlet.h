@@ -21,6 +21,8 @@ class Vorlet : public QWidget {
   explicit Vorlet(QWidget* parent = nullptr);
 
  protected:
+  // Keeps a minimized window where the user can find it again.
+  void changeEvent(QEvent* event) override;
   // A close through the window manager (it offers no close button of ours)
   // ends the program the same way as the exit button.
   void closeEvent(QCloseEvent* event) override;

@@ -59,14 +59,20 @@ read -r _ _ width height < <(x_geometry "$window")
 [ "$width $height" = "492 125" ] ||
   x_fail "the client area is ${width}x$height, expected 492x125"
 
-# The frame asked of the window manager: a utility window kept out of the
-# taskbar that may be moved and resized but not closed, minimized or
-# maximized from its title bar.
-props=$(xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STATE _MOTIF_WM_HINTS)
-grep -q '_NET_WM_WINDOW_TYPE_UTILITY' <<<"$props" ||
-  x_fail "not a utility window: $props"
-grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" ||
-  x_fail "not kept out of the taskbar: $props"
+# The frame asked of the window manager: a window of its own, kept out of
+# the taskbar and the pager, that may be moved and resized but not closed,
+# minimized or maximized from its title bar. Not a utility window, nor
+# transient for anything: window managers take those for palettes of some
+# main window, and this program has none.
+props=$(xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STATE _MOTIF_WM_HINTS \
+  WM_TRANSIENT_FOR)
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$props" ||
+  x_fail "not a normal window: $props"
+grep -q 'WM_TRANSIENT_FOR:  not found' <<<"$props" ||
+  x_fail "transient for another window: $props"
+for state in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+  grep -q "$state" <<<"$props" || x_fail "no $state: $props"
+done
 IFS=', ' read -r -a motif <<<"$(sed -n 's/^_MOTIF_WM_HINTS.* = //p' <<<"$props")"
 [ ${#motif[@]} -ge 3 ] || x_fail "no window-manager hints: $props"
 # Bit 0 of each set, when present, means "all but the bits listed".

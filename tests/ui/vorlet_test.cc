@@ -53,7 +53,7 @@ class VorletTest : public QObject {
   void StartsAsDesigned_data();
   void StartsAsDesigned();
   void StartStateIsEmptyWithFocusInText1();
-  void WindowFrameIsAToolWindowWithoutButtons();
+  void WindowFrameHasATitleBarAndNoButtons();
   void PaintsTheDesignedColours();
   void ResizingMovesNoControl();
   void TextBoxesHaveNoLengthLimit();
@@ -188,9 +188,12 @@ void VorletTest::StartStateIsEmptyWithFocusInText1() {
   QCOMPARE(font.pointSizeF(), 8.25);
 }
 
-void VorletTest::WindowFrameIsAToolWindowWithoutButtons() {
+// A window of its own, not a tool window: desktops take a tool window for a
+// palette of some main window, which this program does not have, and then
+// neither focus it nor bring it back after a minimize.
+void VorletTest::WindowFrameHasATitleBarAndNoButtons() {
   const Qt::WindowFlags flags = window_->windowFlags();
-  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
   QVERIFY(flags & Qt::WindowTitleHint);
   QVERIFY(flags & Qt::CustomizeWindowHint);  // Only the hints named here.
   QVERIFY(!(flags & Qt::WindowSystemMenuHint));
