@@ -1,16 +1,34 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include "ui/vorlet.h"
 
 namespace coil::ui {
+namespace {
+
+// Where X11 is reachable, as in the Wayland sessions of GNOME and KDE, which
+// run Xwayland and set DISPLAY, the window goes through it even when Wayland
+// is there too: only X11 lets the window stay off the taskbar, go without
+// the buttons it was designed without, and come back after a minimize. Qt
+// falls back to Wayland should the X server not answer. A platform the user
+// chose, with QT_QPA_PLATFORM or -platform, stays the user's.
+void PreferX11WhereReachable() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  }
+}
+
+}  // namespace
 
 int RunProgram(int& argc, char** argv) {
+  PreferX11WhereReachable();
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-  // The window is a tool window, which Qt does not count as the last window;
-  // the program ends only where the window says so.
+  // The program ends only where the window says so, with the status it
+  // gives, never because its last window was closed some other way.
   app.setQuitOnLastWindowClosed(false);
   Vorlet window;
   window.show();

@@ -46,6 +46,9 @@ depends_on() {
     END { exit !found }' <<<"$depends"
 }
 depends_on libqt6widgets6 || fail "Depends does not name libqt6widgets6: '$depends'"
+# Without it a desktop with Wayland alone cannot show the window.
+[[ ", $(field Recommends), " == *", qt6-wayland, "* ]] ||
+  fail "Recommends does not name qt6-wayland: '$(field Recommends)'"
 
 # --- The file list -------------------------------------------------------
 # Exactly the program's files, under /usr, and nothing that a build or
