@@ -20,6 +20,12 @@ test_packages=(
   # The screen-reader test: a private session bus, the accessibility bus
   # and the Python client a screen reader is built on.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The desktop tests: the window under four window managers (kwin draws no
+  # frame at all without the Breeze decoration, which only a Recommends of
+  # the Plasma desktop brings), wmctrl for their close requests, and a
+  # Wayland session with Qt's Wayland platform, which the package
+  # recommends.
+  openbox xfwm4 mutter kwin-x11 kwin-style-breeze wmctrl weston qt6-wayland
   # librsvg2-bin: the install test renders the icon, and ImageMagick hands
   # SVG to its rsvg-convert.
   desktop-file-utils appstream dpkg-dev file librsvg2-bin

@@ -36,14 +36,20 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --parallel "$(nproc)"
 
 # The packaging tests check an installed tree and a Debian package, which the
-# sanitizers have nothing to add to. The end-to-end test runs: it drives the
-# instrumented program under Xvfb with real input, through to its exit.
+# sanitizers have nothing to add to. The end-to-end tests run: they drive
+# the instrumented program under Xvfb with real input, through to its exit.
+# Of those under a window manager or a compositor (label desktop) only the
+# openbox one runs again: it takes every path of the window's own X11 code
+# (the dialog type, the listing while minimized); the others would repeat
+# it under other window managers, and the Wayland one Qt's code alone.
 # A failure here still lets the fuzzers run, so one CI run tells both.
 status=0
 summary=()
 tests_ok=true
 ctest --test-dir "$build" --output-on-failure --timeout 300 \
-  --label-exclude install || tests_ok=false
+  --label-exclude 'install|desktop' || tests_ok=false
+ctest --test-dir "$build" --output-on-failure --timeout 300 \
+  --no-tests=error -R '^e2e\.Desktop\.openbox$' || tests_ok=false
 for report in "$reports"/report.*; do
   [ -e "$report" ] || continue
   echo "Sanitizer report $report:"

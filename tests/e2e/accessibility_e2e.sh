@@ -20,8 +20,8 @@ skip() {
 for tool in Xvfb xdotool dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || skip "$tool"
 done
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$bus_launcher" ] || skip "$bus_launcher (at-spi2-core)"
+[ -x /usr/libexec/at-spi-bus-launcher ] ||
+  skip "/usr/libexec/at-spi-bus-launcher (at-spi2-core)"
 # Debian's interpreter, which has the GObject bindings; a python3 earlier on
 # the PATH (a virtual environment, pyenv) usually has not.
 python=/usr/bin/python3
@@ -40,28 +40,9 @@ here=$(dirname "$0")
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
 
-launcher_pid=
-cleanup() {
-  if [ -n "$launcher_pid" ] && kill -0 "$launcher_pid" 2>/dev/null; then
-    kill "$launcher_pid" 2>/dev/null
-    wait "$launcher_pid" 2>/dev/null || true
-  fi
-  x_stop_all
-}
-trap cleanup EXIT
+trap x_stop_all EXIT
 x_start_server
-
-a11y_bus_owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-# Started here, rather than on demand by D-Bus, so that it runs on this
-# display and ends with the test.
-"$bus_launcher" --launch-immediately >"$X_SCRATCH/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-x_wait 15 a11y_bus_owned ||
-  x_fail "the accessibility bus did not come up within 15 s: $(cat "$X_SCRATCH/bus-launcher.log")"
+x_start_accessibility_bus
 
 atspi() {
   timeout 20 "$python" "$here/atspi_tree.py" "$@"

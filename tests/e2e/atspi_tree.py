@@ -9,6 +9,8 @@ screen reader does: only what the program's bridge publishes is seen.
   atspi_tree.py window-lines PID TITLE  prints every line a screen reader
         can read inside the window TITLE: names, descriptions, text contents
   atspi_tree.py tree PID                prints the whole tree, for a log
+  atspi_tree.py press PID NAME          presses the push button NAME, as a
+        screen reader's "activate" does
 
 Each call is a fresh connection, so no cached name or state from an earlier
 call can hide a change. The caller bounds how long it waits.
@@ -76,6 +78,21 @@ def window_lines(app, title):
     return True
 
 
+def press(app, name):
+    buttons = [node for node, _ in walk(app)
+               if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+               node.name == name]
+    if not buttons:
+        print("no push button named %r" % name, file=sys.stderr)
+        return False
+    action = buttons[0].queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        print("%r offers no Press action: %r" % (name, names), file=sys.stderr)
+        return False
+    return action.doAction(names.index("Press"))
+
+
 def main(argv):
     command, pid = argv[1], int(argv[2])
     app = application(pid)
@@ -90,6 +107,8 @@ def main(argv):
                              argv[4] if len(argv) > 4 else None) else 1
     if command == "window-lines":
         return 0 if window_lines(app, argv[3]) else 1
+    if command == "press":
+        return 0 if press(app, argv[3]) else 1
     if command == "tree":
         for node, depth in walk(app):
             print("  " * depth + describe(node))

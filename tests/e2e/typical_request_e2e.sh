@@ -103,21 +103,17 @@ box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
 # The results text is selectable: focus it with a click on its first line,
 # halfway across the box, and copy all of it.
 read -r bx by bw _ < <(x_geometry "$box")
-xdotool mousemove $((bx + bw / 2)) $((by + 20))
-x_wait 5 x_pointer_at $((bx + bw / 2)) $((by + 20)) ||
-  x_fail "the pointer did not move"
-xdotool click 1 key ctrl+a ctrl+c
-expected=$'Индуктивность катушки = 4.102564102564102 мкГн\n'
-expected+=$'Число витков катушки = 20\n'
-expected+='Диаметр провода = 1.5 мм'
+x_click_at $((bx + bw / 2)) $((by + 20)) ||
+  x_fail "could not click into the results box"
+xdotool key ctrl+a ctrl+c
 results_text() {
   clipboard | tr '\r' '\n'
 }
 results_are_expected() {
-  [ "$(results_text)" = "$expected" ]
+  [ "$(results_text)" = "$X_TYPICAL_RESULTS" ]
 }
 x_wait 5 results_are_expected ||
-  x_fail "the results box says '$(results_text)', expected '$expected'"
+  x_fail "the results box says '$(results_text)', expected '$X_TYPICAL_RESULTS'"
 
 xdotool key Return
 x_wait 10 x_window_absent "$X_RESULTS_TITLE" ||

@@ -4,24 +4,48 @@
 # bash; it defines functions and names, and changes nothing until called.
 #
 #   x_start_server        starts Xvfb on a free display, exports DISPLAY
-#   x_stop_all            ends the program started by x_launch, then Xvfb
+#   x_start_window_manager NAME   starts one of X_WINDOW_MANAGERS on it and
+#                         waits until it has taken over the display
+#   x_start_accessibility_bus     starts the accessibility bus on the
+#                         session bus, for Qt's AT-SPI bridge
+#   x_stop_all            ends the program started by x_launch, then the
+#                         accessibility bus, the window manager and Xvfb
 #   x_launch PROGRAM...   starts the program on that display, sets X_APP_PID
-#   x_expect_clean_exit   fails unless that program ends within 10 s with 0
+#   x_expect_clean_exit [AFTER]   fails unless that program ends within
+#                         10 s with 0 (AFTER names what should end it)
 #   x_wait SECONDS CMD... runs CMD until it succeeds; fails after SECONDS
 #   x_find_window SECONDS TITLE   polls every X_POLL_INTERVAL seconds
 #                         (default 0.05) for a mapped window titled exactly
 #                         TITLE and prints its id; fails after SECONDS
+#   x_click_at X Y        clicks at X, Y (screen pixels) with the real pointer
 #   x_click WINDOW X Y    clicks at X, Y (device-independent pixels from the
 #                         window's top-left) with the real pointer
 #   x_click_control WINDOW NAME   clicks the middle of the control NAME
 
 X_SERVER_PID=
+X_WM_PID=
+X_A11Y_PID=
 X_APP_PID=
 X_SCRATCH=
 
-# The window caption and the results box title, character for character.
+# How each window manager the desktop tests and the screenshots use is
+# started on a display of its own. mutter and kwin need a session bus
+# (dbus-run-session) and kwin the Breeze decoration (kwin-style-breeze), or
+# its windows get no frame at all.
+declare -A X_WINDOW_MANAGERS=(
+  [openbox]="openbox"
+  [xfwm4]="xfwm4 --compositor=off"
+  [mutter]="mutter --x11 --replace"
+  [kwin]="kwin_x11 --replace")
+
+# The window caption and the results box title, character for character,
+# and the results box's text for the typical request: diameter 2, length 3,
+# 20 turns.
 X_MAIN_TITLE='Расчёт катушек индуктивности (однослойных, цилиндрических, без сердечника)'
 X_RESULTS_TITLE='Результаты расчёта: '
+X_TYPICAL_RESULTS=$'Индуктивность катушки = 4.102564102564102 мкГн\n'
+X_TYPICAL_RESULTS+=$'Число витков катушки = 20\n'
+X_TYPICAL_RESULTS+='Диаметр провода = 1.5 мм'
 
 x_fail() {
   echo "FAIL: $*" >&2
@@ -58,17 +82,70 @@ x_start_server() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
-x_stop_all() {
-  if [ -n "$X_APP_PID" ] && kill -0 "$X_APP_PID" 2>/dev/null; then
-    kill "$X_APP_PID" 2>/dev/null
-    x_wait 3 x_app_gone || kill -9 "$X_APP_PID" 2>/dev/null
+x_window_manager_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+x_start_window_manager() {
+  local command=${X_WINDOW_MANAGERS[$1]:?no window manager named $1}
+  # Its settings and caches go to the scratch folder: the caller's own
+  # settings neither change what the test sees nor get changed by it.
+  export XDG_CONFIG_HOME="$X_SCRATCH/config" XDG_CACHE_HOME="$X_SCRATCH/cache"
+  export XDG_DATA_HOME="$X_SCRATCH/data"
+  # Services that the session bus starts on the manager's demand (kwin's
+  # global shortcuts, which Alt+Tab needs, among them) must find the display.
+  if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR \
+      XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME ||
+      x_fail "could not pass the display to the session bus"
   fi
+  # shellcheck disable=SC2086  # the command and its options split on purpose
+  $command </dev/null >"$X_SCRATCH/wm.log" 2>&1 &
+  X_WM_PID=$!
+  x_wait 30 x_window_manager_ready ||
+    x_fail "$1 did not take over the display within 30 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+}
+
+# Started here, rather than on demand by D-Bus, so that it runs on this
+# display and ends with the test.
+x_start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately \
+    >"$X_SCRATCH/bus-launcher.log" 2>&1 &
+  X_A11Y_PID=$!
+  x_wait 15 x_accessibility_bus_owned ||
+    x_fail "the accessibility bus did not come up within 15 s: $(cat "$X_SCRATCH/bus-launcher.log")"
+}
+
+x_accessibility_bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# Ends process $1, and for good if it ignores the polite request.
+x_end_process() {
+  [ -n "$1" ] && kill -0 "$1" 2>/dev/null || return 0
+  kill "$1" 2>/dev/null
+  x_wait 3 x_process_gone "$1" || kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null || true
+}
+
+x_process_gone() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+x_stop_all() {
+  x_end_process "$X_APP_PID"
+  x_end_process "$X_A11Y_PID"
+  x_end_process "$X_WM_PID"
   if [ -n "$X_SERVER_PID" ]; then
     kill "$X_SERVER_PID" 2>/dev/null
     wait "$X_SERVER_PID" 2>/dev/null
   fi
   [ -n "$X_SCRATCH" ] && rm -rf "$X_SCRATCH"
   X_APP_PID=
+  X_A11Y_PID=
+  X_WM_PID=
   X_SERVER_PID=
   X_SCRATCH=
 }
@@ -79,15 +156,18 @@ x_launch() {
 }
 
 x_app_gone() {
-  ! kill -0 "$X_APP_PID" 2>/dev/null
+  x_process_gone "$X_APP_PID"
 }
 
-# After Выход: the program must end within 10 s, and with status 0.
+# After Выход, or what the caller names: the program must end within 10 s,
+# and with status 0.
 x_expect_clean_exit() {
-  x_wait 10 x_app_gone || x_fail "the program still runs 10 s after Выход"
+  local after=${1:-Выход}
+  x_wait 10 x_app_gone || x_fail "the program still runs 10 s after $after"
   local status=0
   wait "$X_APP_PID" || status=$?
-  [ "$status" -eq 0 ] || x_fail "the program ended with status $status"
+  [ "$status" -eq 0 ] ||
+    x_fail "the program ended with status $status after $after"
 }
 
 x_title_pattern() {
@@ -135,17 +215,20 @@ x_pointer_at() {
   [ "$X" -eq "$1" ] && [ "$Y" -eq "$2" ]
 }
 
+x_click_at() {
+  # Moving with --sync to where the pointer already is can stall for
+  # seconds, so move plainly and poll the position instead.
+  xdotool mousemove "$1" "$2" || return 1
+  x_wait 5 x_pointer_at "$1" "$2" || return 1
+  xdotool click 1
+}
+
 x_click() {
   local window=$1 x=$2 y=$3 wx wy ww
   read -r wx wy ww _ < <(x_geometry "$window") || return 1
   # The window is laid out in device-independent pixels; scale them by the
   # window's actual width so that a high-DPI setting still hits the control.
-  local sx=$((wx + (x * ww + 246) / 492)) sy=$((wy + (y * ww + 246) / 492))
-  # Moving with --sync to where the pointer already is can stall for
-  # seconds, so move plainly and poll the position instead.
-  xdotool mousemove "$sx" "$sy" || return 1
-  x_wait 5 x_pointer_at "$sx" "$sy" || return 1
-  xdotool click 1
+  x_click_at $((wx + (x * ww + 246) / 492)) $((wy + (y * ww + 246) / 492))
 }
 
 # The middle of each control that a user clicks, in device-independent
