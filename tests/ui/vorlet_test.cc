@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "tests/ui/box_watch.h"
@@ -207,11 +208,17 @@ void VorletTest::WindowFrameHasATitleBarAndNoButtons() {
 
 void VorletTest::PaintsTheDesignedColours() {
   const QImage image = window_->grab().toImage();
+  // The colour at a point of the window, in its device-independent pixels:
+  // the picture has the screen's, which a scale factor makes more.
+  auto colour_at = [&image](int x, int y) {
+    return image.pixelColor(
+        (QPointF(x, y) * image.devicePixelRatio()).toPoint());
+  };
   const QColor grey(192, 192, 192);
   // The window's background, and a label's beyond its text.
-  QCOMPARE(image.pixelColor(300, 120), grey);
-  QCOMPARE(image.pixelColor(380, 120), grey);
-  QCOMPARE(image.pixelColor(283, 8), grey);
+  QCOMPARE(colour_at(300, 120), grey);
+  QCOMPARE(colour_at(380, 120), grey);
+  QCOMPARE(colour_at(283, 8), grey);
   auto* command1 = Find<QPushButton>("Command1");
   QCOMPARE(command1->palette().color(QPalette::Button), grey);
   QCOMPARE(Find<QLabel>("Label1")->palette().color(QPalette::WindowText),
@@ -227,7 +234,7 @@ void VorletTest::PaintsTheDesignedColours() {
   }
   const QPoint inside_text1 = Find<QLineEdit>("Text1")->geometry().center();
   QCOMPARE(
-      image.pixelColor(inside_text1.x() + 60, inside_text1.y()),
+      colour_at(inside_text1.x() + 60, inside_text1.y()),
       QApplication::palette(Find<QLineEdit>("Text1")).color(QPalette::Base));
 }
 
@@ -510,28 +517,38 @@ void VorletTest::EveryCaptionFitsItsControl_data() {
                             << "Выход";
 }
 
-// The part of `rect` that the style really paints an option's circle on: the
-// style may reserve a margin around it, which the control may cut off.
-QRect PaintedArea(QWidget* widget, QStyleOptionButton option, QRect rect) {
-  QImage image(rect.right() + 1, rect.bottom() + 1,
-               QImage::Format_ARGB32_Premultiplied);
+// What `paint` really paints on a transparent canvas of `size` at the
+// widget's device pixel ratio, in the widget's device-independent pixels.
+// Blank margins that a style or a font reserves do not count; ink beyond the
+// metrics does. A pixel counts, whole, once it is at least half covered: at
+// a fractional scale the faint fringe of an antialiased edge may fall a
+// device pixel past the control's last one, and no eye finds it missing.
+QRect PaintedArea(QWidget* widget, QSize size,
+                  const std::function<void(QPainter&)>& paint) {
+  const qreal ratio = widget->devicePixelRatioF();
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  option.rect = rect;
-  widget->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option,
-                                 &painter, widget);
+  paint(painter);
   painter.end();
   QRect painted;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (qAlpha(image.pixel(x, y)) != 0) painted |= QRect(x, y, 1, 1);
+      if (qAlpha(image.pixel(x, y)) >= 128) painted |= QRect(x, y, 1, 1);
     }
   }
-  return painted;
+  if (painted.isNull()) return painted;
+  return QRectF(QPointF(painted.topLeft()) / ratio,
+                QPointF(painted.bottomRight() + QPoint(1, 1)) / ratio)
+      .toAlignedRect();
 }
 
 // Measures with the font the control actually got, in the area its style
-// draws the caption in, and with the control's own wrapping.
+// draws the caption in, and with the control's own wrapping; then draws the
+// caption there as the styles draw it, at the screen's scale factor, where
+// rounding may carry a glyph's ink past the metrics (run again at 1.25 and
+// 2, tests/ui/CMakeLists.txt).
 void VorletTest::EveryCaptionFitsItsControl() {
   QFETCH(QString, control);
   QFETCH(QString, caption);
@@ -557,7 +574,14 @@ void VorletTest::EveryCaptionFitsItsControl() {
     if (radio) {
       const QRect indicator = widget->style()->subElementRect(
           QStyle::SE_RadioButtonIndicator, &option, widget);
-      QVERIFY2(widget->rect().contains(PaintedArea(widget, option, indicator)),
+      const QRect circle =
+          PaintedArea(widget, widget->size() * 2, [&](QPainter& painter) {
+            QStyleOptionButton circle_option = option;
+            circle_option.rect = indicator;
+            widget->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton,
+                                           &circle_option, &painter, widget);
+          });
+      QVERIFY2(widget->rect().contains(circle),
                "the option's circle is cut off");
       QVERIFY(
           !indicator.intersects(metrics.boundingRect(area, flags, caption)));
@@ -577,6 +601,20 @@ void VorletTest::EveryCaptionFitsItsControl() {
                           .arg(area.x())
                           .arg(area.y())
                           .arg(QFontInfo(widget->font()).family())));
+  const QRect inked =
+      PaintedArea(widget, widget->size() * 2, [&](QPainter& painter) {
+        painter.setFont(widget->font());
+        painter.setPen(Qt::black);
+        painter.drawText(area, flags, caption);
+      });
+  QVERIFY2(widget->rect().contains(inked),
+           qPrintable(QStringLiteral("%1 inks %2x%3 at %4,%5 at scale %6")
+                          .arg(control)
+                          .arg(inked.width())
+                          .arg(inked.height())
+                          .arg(inked.x())
+                          .arg(inked.y())
+                          .arg(widget->devicePixelRatioF())));
   // A prompt too long for one line goes on to the second, not out of sight.
   if (control == "Label4" &&
       metrics.horizontalAdvance(caption) > area.width()) {
