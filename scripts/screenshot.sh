@@ -2,11 +2,13 @@
 # Pictures of the window and of a results box for README.md, taken under a
 # private Xvfb after typing the typical request (diameter 2, length 3, number
 # of turns 20). Writes docs/screenshot-window.png and
-# docs/screenshot-results.png, each cropped to the window it shows.
+# docs/screenshot-results.png, each cropped to the window it shows with the
+# frame that a window manager gives it.
 #
 #   scripts/screenshot.sh [PATH/TO/coil-calculator]
-# Without a path it builds the program in build/ first. Xvfb has no window
-# manager, so the pictures show the windows' contents without their frames.
+# Without a path it builds the program in build/ first. The window manager is
+# mutter, GNOME's (Debian's default desktop), which draws the window's frame
+# as designed: a title bar with no minimize, maximize or close button.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,15 +19,21 @@ if [ -z "$program" ]; then
   program=build/ui/coil-calculator
 fi
 [ -x "$program" ] || { echo "$program is not an executable" >&2; exit 1; }
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool xprop xwininfo import mutter dbus-run-session; do
   command -v "$tool" >/dev/null ||
     { echo "$tool is missing: run bash scripts/deps.sh test" >&2; exit 1; }
 done
+
+# A session bus of our own, which mutter needs.
+if [ -z "${COIL_SCREENSHOT_PRIVATE_BUS:-}" ]; then
+  COIL_SCREENSHOT_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$program"
+fi
 
 # shellcheck source=tests/e2e/x_session.sh
 source tests/e2e/x_session.sh
 trap x_stop_all EXIT
 x_start_server
+x_start_window_manager mutter
 
 x_launch "$program"
 window=$(x_find_window 20 "$X_MAIN_TITLE") ||
@@ -39,12 +47,19 @@ done
 # Off the window, so that no control is drawn hovered.
 xdotool mousemove 1000 740
 
-# Crops the screen to the rectangle that holds every window given.
+# Crops the screen to the rectangle that holds every window given, each
+# with its frame.
 grab() {
   local out=$1 left=100000 top=100000 right=0 bottom=0 x y w h
+  local frame_left frame_right frame_top frame_bottom
   shift
   for id in "$@"; do
     read -r x y w h < <(x_geometry "$id")
+    IFS=', ' read -r frame_left frame_right frame_top frame_bottom < <(
+      xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+    x=$((x - ${frame_left:-0})) y=$((y - ${frame_top:-0}))
+    w=$((w + ${frame_left:-0} + ${frame_right:-0}))
+    h=$((h + ${frame_top:-0} + ${frame_bottom:-0}))
     ((x < left)) && left=$x
     ((y < top)) && top=$y
     ((x + w > right)) && right=$((x + w))
