@@ -13,19 +13,11 @@ set -euo pipefail
 
 program=${1:?usage: $0 PATH/TO/coil-calculator}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
-skip() {
-  echo "SKIP: $1 is missing (bash scripts/deps.sh test)"
-  exit 77
-}
-for tool in Xvfb xdotool dbus-run-session dbus-send; do
-  command -v "$tool" >/dev/null || skip "$tool"
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-  skip "/usr/libexec/at-spi-bus-launcher (at-spi2-core)"
-# Debian's interpreter, which has the GObject bindings; a python3 earlier on
-# the PATH (a virtual environment, pyenv) usually has not.
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null || skip "pyatspi (python3-pyatspi)"
+here=$(dirname "$0")
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
+x_need Xvfb xdotool
+x_need_accessibility
 
 # A session bus of our own, so that neither the caller's desktop nor its
 # screen reader takes part, and the caller's session is left untouched.
@@ -36,16 +28,12 @@ fi
 # bus; Qt 6.4 does not even register when it is set.
 unset AT_SPI_BUS_ADDRESS
 
-here=$(dirname "$0")
-# shellcheck source=tests/e2e/x_session.sh
-source "$here/x_session.sh"
-
 trap x_stop_all EXIT
 x_start_server
 x_start_accessibility_bus
 
 atspi() {
-  timeout 20 "$python" "$here/atspi_tree.py" "$@"
+  timeout 20 "$X_PYTHON" "$here/atspi_tree.py" "$@"
 }
 
 x_launch env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \

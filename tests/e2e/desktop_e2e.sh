@@ -29,11 +29,8 @@ source "$here/x_session.sh"
 [ -n "${X_WINDOW_MANAGERS[$manager]:-}" ] ||
   { echo "FAIL: no window manager named $manager" >&2; exit 1; }
 read -r manager_binary _ <<<"${X_WINDOW_MANAGERS[$manager]}"
-for tool in Xvfb xdotool xclip xprop xwininfo xmessage wmctrl \
-  dbus-run-session "$manager_binary"; do
-  command -v "$tool" >/dev/null ||
-    { echo "SKIP: $tool is missing (bash scripts/deps.sh test)"; exit 77; }
-done
+x_need Xvfb xdotool xclip xprop xwininfo xmessage wmctrl dbus-run-session \
+  dbus-update-activation-environment "$manager_binary"
 
 # What each window manager does with this window, as measured with Debian
 # 12's versions; README's "On your desktop" says the same to users.

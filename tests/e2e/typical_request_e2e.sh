@@ -10,13 +10,10 @@ set -euo pipefail
 
 program=${1:?usage: $0 PATH/TO/coil-calculator}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
-for tool in Xvfb xdotool xclip xprop; do
-  command -v "$tool" >/dev/null ||
-    { echo "SKIP: $tool is missing (bash scripts/deps.sh test)"; exit 77; }
-done
 
 # shellcheck source=tests/e2e/x_session.sh
 source "$(dirname "$0")/x_session.sh"
+x_need Xvfb xdotool xclip xprop xwininfo
 trap x_stop_all EXIT
 x_start_server
 

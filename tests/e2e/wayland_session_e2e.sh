@@ -18,20 +18,14 @@ set -euo pipefail
 
 program=${1:?usage: $0 PATH/TO/coil-calculator}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
-skip() {
-  echo "SKIP: $1 is missing (bash scripts/deps.sh test)"
-  exit 77
-}
-for tool in Xvfb xdotool weston dbus-run-session dbus-send; do
-  command -v "$tool" >/dev/null || skip "$tool"
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-  skip "/usr/libexec/at-spi-bus-launcher (at-spi2-core)"
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null || skip "pyatspi (python3-pyatspi)"
+here=$(dirname "$0")
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
+x_need Xvfb xdotool weston
+x_need_accessibility
 qt_plugins=$(dirname "$(ldd "$program" | awk '/libQt6Core/ { print $3 }')")/qt6/plugins
 [ -e "$qt_plugins/platforms/libqwayland-generic.so" ] ||
-  skip "Qt's Wayland platform (qt6-wayland)"
+  x_skip "Qt's Wayland platform (qt6-wayland)"
 
 # A session bus of our own, for the accessibility bus; the caller's desktop
 # must not take part.
@@ -39,10 +33,6 @@ if [ -z "${COIL_WAYLAND_PRIVATE_BUS:-}" ]; then
   COIL_WAYLAND_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 unset AT_SPI_BUS_ADDRESS
-
-here=$(dirname "$0")
-# shellcheck source=tests/e2e/x_session.sh
-source "$here/x_session.sh"
 
 compositor_pid=
 cleanup() {
@@ -88,7 +78,7 @@ window_shown() {
 }
 
 atspi() {
-  timeout 20 "$python" "$here/atspi_tree.py" "$@"
+  timeout 20 "$X_PYTHON" "$here/atspi_tree.py" "$@"
 }
 
 # Runs the program natively with the environment given, sees its window

@@ -3,6 +3,10 @@
 # benchmark: a private Xvfb server and bounded waits on it. Source it from
 # bash; it defines functions and names, and changes nothing until called.
 #
+#   x_need TOOL...        ends the test as skipped (status 77, CTest's
+#                         SKIP_RETURN_CODE) unless every tool is installed
+#   x_need_accessibility  the same for the accessibility bus and the Python
+#                         client of it; sets X_PYTHON to that interpreter
 #   x_start_server        starts Xvfb on a free display, exports DISPLAY
 #   x_start_window_manager NAME   starts one of X_WINDOW_MANAGERS on it and
 #                         waits until it has taken over the display
@@ -22,6 +26,7 @@
 #                         window's top-left) with the real pointer
 #   x_click_control WINDOW NAME   clicks the middle of the control NAME
 
+X_PYTHON=
 X_SERVER_PID=
 X_WM_PID=
 X_A11Y_PID=
@@ -50,6 +55,29 @@ X_TYPICAL_RESULTS+='Диаметр провода = 1.5 мм'
 x_fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+x_skip() {
+  echo "SKIP: $1 is missing (bash scripts/deps.sh test)"
+  exit 77
+}
+
+x_need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || x_skip "$tool"
+  done
+}
+
+x_need_accessibility() {
+  x_need dbus-run-session dbus-send
+  [ -x /usr/libexec/at-spi-bus-launcher ] ||
+    x_skip "/usr/libexec/at-spi-bus-launcher (at-spi2-core)"
+  # Debian's interpreter, which has the GObject bindings; a python3 earlier
+  # on the PATH (a virtual environment, pyenv) usually has not.
+  X_PYTHON=/usr/bin/python3
+  "$X_PYTHON" -c 'import pyatspi' 2>/dev/null ||
+    x_skip "pyatspi (python3-pyatspi)"
 }
 
 x_wait() {
