@@ -21,10 +21,11 @@ test_packages=(
   # and the Python client a screen reader is built on.
   dbus-daemon at-spi2-core python3-pyatspi
   # The desktop tests: the window under four window managers (kwin draws no
-  # frame at all without the Breeze decoration, which only a Recommends of
-  # the Plasma desktop brings), wmctrl for their close requests, and a
-  # Wayland session with Qt's Wayland platform, which the package
-  # recommends.
+  # frame at all without the Breeze decoration, which it reaches only through
+  # the Plasma desktop it recommends), wmctrl for their close requests, and
+  # a Wayland session with Qt's Wayland platform, which the package
+  # recommends. mutter's settings schemas come with it; a session bus
+  # (dbus-daemon) is already listed.
   openbox xfwm4 mutter kwin-x11 kwin-style-breeze wmctrl weston qt6-wayland
   # librsvg2-bin: the install test renders the icon, and ImageMagick hands
   # SVG to its rsvg-convert.
