@@ -49,6 +49,12 @@ void Act() {
   } else if (action == "command2-space") {
     command2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(handle, Qt::Key_Space);
+  } else if (action == "command2-return") {
+    command2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(handle, Qt::Key_Return);
+  } else if (action == "command2-keypad-enter") {
+    command2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(handle, Qt::Key_Enter, Qt::KeypadModifier);
   } else if (action == "window-manager-close") {
     // The path a window manager's close request takes into Qt.
     handle->close();

@@ -11,6 +11,8 @@ class ExitTest : public QObject {
     QTest::addColumn<QString>("action");
     QTest::newRow("Command2 clicked") << "command2-mouse";
     QTest::newRow("Command2 by space bar") << "command2-space";
+    QTest::newRow("Command2 by Return") << "command2-return";
+    QTest::newRow("Command2 by keypad Enter") << "command2-keypad-enter";
     QTest::newRow("window manager's close request") << "window-manager-close";
   }
 
