@@ -1,5 +1,6 @@
 #include "ui/vorlet.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -20,7 +21,11 @@
 
 #include "calc/calculation.h"
 #include "ui/control_table.h"
+#include "ui/enter_presses_button.h"
 #include "ui/frame_hints.h"
+#include "ui/line_edit_accessible.h"
+#include "ui/option_group_label.h"
+#include "ui/spoken_text.h"
 
 namespace coil::ui {
 namespace {
@@ -30,6 +35,10 @@ constexpr char kCaption[] =
     "сердечника)";
 
 constexpr QColor kLightGrey(192, 192, 192);
+
+// What a screen reader calls the third text box until an option is chosen:
+// the box has no prompt yet, and typing into it means nothing until then.
+constexpr char kNoChoiceYetName[] = "Сначала выберите, что известно";
 
 QRect ToPixels(const TwipsRect& rect) {
   return QRect(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
@@ -124,6 +133,9 @@ void ShowOutcomeBox(const CalculationOutcome& outcome, QWidget* parent) {
 Vorlet::Vorlet(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  // Before any control exists, so that every text box gets our accessible
+  // interface; installing it again is harmless.
+  QAccessible::installFactory(&LineEditAccessibleFactory);
   setObjectName("Vorlet");
   setWindowTitle(QString::fromUtf8(kCaption));
   QPalette palette = this->palette();
@@ -146,11 +158,18 @@ Vorlet::Vorlet(QWidget* parent)
 
   // Screen readers name a text box after the label that points at it.
   // Text3 follows the prompt, which starts empty, so until the first prompt
-  // it is named after the "known" label above the options.
+  // its name says what to do first.
   Control<QLabel>("Label1")->setBuddy(text1_);
   Control<QLabel>("Label2")->setBuddy(text2_);
   label4_->setBuddy(text3_);
-  text3_->setAccessibleName(Control<QLabel>("Label3")->text());
+  text3_->setAccessibleName(QString::fromUtf8(kNoChoiceYetName));
+  new OptionGroupLabel(Control<QLabel>("Label3"), {option1_, option2_});
+  // Each option describes the prompt it brings up. A screen reader says the
+  // description whenever the option gets the focus, by keyboard or mouse,
+  // which is when it is chosen. The description does not change: Qt 6.4
+  // announces such a change without its text, and Orca then says nothing.
+  option1_->setAccessibleDescription(SpokenForm(FromUtf8(InductancePrompt)));
+  option2_->setAccessibleDescription(SpokenForm(FromUtf8(TurnsPrompt)));
 
   auto* options = new QButtonGroup(this);
   options->addButton(option1_);
@@ -165,6 +184,9 @@ Vorlet::Vorlet(QWidget* parent)
   connect(option2_, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) Option2Click();
   });
+  auto* enter_presses = new EnterPressesButton(this);
+  command1_->installEventFilter(enter_presses);
+  command2_->installEventFilter(enter_presses);
   connect(command1_, &QPushButton::clicked, this, &Vorlet::Command1Click);
   connect(command2_, &QPushButton::clicked, this, &Vorlet::Command2Click);
   // Enter in a field calculates, as a user of a calculator expects.
@@ -208,7 +230,9 @@ void Vorlet::Option2Click() { ShowPrompt(TurnsPrompt); }
 
 void Vorlet::ShowPrompt(std::string_view prompt) {
   label4_->setText(FromUtf8(prompt));
-  text3_->setAccessibleName(label4_->text());
+  const QString spoken = SpokenForm(label4_->text());
+  label4_->setAccessibleName(spoken);
+  text3_->setAccessibleName(spoken);
 }
 
 void Vorlet::Command1Click() {

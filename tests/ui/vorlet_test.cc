@@ -630,11 +630,14 @@ void VorletTest::ScreenReaderNamesTextBoxesByTheirLabels() {
   };
   QCOMPARE(name("Text1"), "Диаметр катушки, см");
   QCOMPARE(name("Text2"), "Длина намотки катушки, см");
-  QCOMPARE(name("Text3"), "Известно: ");
+  // Until an option is chosen the third box says what to do first; then it
+  // is named after the prompt, spoken with a Cyrillic В
+  // (tests/ui/screen_reader_test.cc).
+  QCOMPARE(name("Text3"), "Сначала выберите, что известно");
   ClickAt(Find<QRadioButton>("Option2"));
-  QCOMPARE(name("Text3"), kTurnsPrompt);
+  QCOMPARE(name("Text3"), "Введите чило витков катушки:");
   ClickAt(Find<QRadioButton>("Option1"));
-  QCOMPARE(name("Text3"), kInductancePrompt);
+  QCOMPARE(name("Text3"), "Введите индуктивность катушки, мкГн:");
 }
 
 void VorletTest::ScreenReaderReadsTheResultsBox() {
