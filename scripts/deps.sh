@@ -27,6 +27,11 @@ test_packages=(
   # recommends. mutter's settings schemas come with it; a session bus
   # (dbus-daemon) is already listed.
   openbox xfwm4 mutter kwin-x11 kwin-style-breeze wmctrl weston qt6-wayland
+  # The screen-reader test with Orca itself. Its speech goes to a file
+  # through speech-dispatcher's generic module, so no voice is needed: the
+  # recommended speech-dispatcher-espeak-ng and espeak-ng are left out.
+  # bsdutils' script(1) gives Orca the terminal it logs to.
+  orca speech-dispatcher bsdutils
   # librsvg2-bin: the install test renders the icon, and ImageMagick hands
   # SVG to its rsvg-convert.
   desktop-file-utils appstream dpkg-dev file librsvg2-bin

@@ -1,0 +1,305 @@
+#!/usr/bin/env bash
+# The typical request with Orca itself, as a blind user meets it: Debian's
+# orca on a private Xvfb, session bus and accessibility bus, in Russian, its
+# speech going through speech-dispatcher to a generic output module that
+# appends each utterance to a file instead of a voice. After each step the
+# test waits (bounded) for what Orca must say:
+#   Text3 before a choice says that a choice is needed first; entering the
+#   options says "Известно:" and each option's prompt; Text3 reached after
+#   choosing «Число витков катушки» is read "Введите чило витков катушки"
+#   (a Cyrillic В) with its value read whole ("20", not "2"); Enter on
+#   «Подсчёт» opens the results box and Orca reads it; Ctrl+Left and
+#   Ctrl+Right in a field leave the program answering.
+#
+#   tests/e2e/orca_e2e.sh PATH/TO/coil-calculator [TRANSCRIPT]
+# TRANSCRIPT, when given, receives what Orca said, step by step.
+# COIL_ORCA_LOG=FILE keeps Orca's debug log (its "SPEECH OUTPUT" lines are
+# what it says, between the events that made it say them).
+# COIL_ORCA_KEEP_GOING=1 notes a missing utterance in the transcript instead
+# of failing, to record what an older program makes Orca say.
+# Exit status 77 (a skip for CTest) when a needed tool is not installed.
+set -euo pipefail
+
+program=${1:?usage: $0 PATH/TO/coil-calculator [TRANSCRIPT]}
+transcript=${2:-}
+[ -x "$program" ] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+skip() {
+  echo "SKIP: $1 is missing (bash scripts/deps.sh test)"
+  exit 77
+}
+for tool in Xvfb xdotool dbus-run-session dbus-send orca speech-dispatcher \
+  script; do
+  command -v "$tool" >/dev/null || skip "$tool"
+done
+for file in /usr/libexec/at-spi-bus-launcher \
+  /usr/lib/speech-dispatcher-modules/sd_generic; do
+  [ -x "$file" ] || skip "$file"
+done
+locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' || skip "the ru_RU.UTF-8 locale"
+
+if [ -z "${COIL_A11Y_PRIVATE_BUS:-}" ]; then
+  COIL_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+unset AT_SPI_BUS_ADDRESS
+
+here=$(dirname "$0")
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
+
+launcher_pid=
+script_pid=
+orca_pid=
+speechd_pid_file=
+speech=
+# Each step on its own: an end already reached must not keep the others from
+# running.
+cleanup() {
+  # Orca ignores SIGTERM.
+  if [ -n "$orca_pid" ]; then kill -KILL "$orca_pid" 2>/dev/null || true; fi
+  if [ -n "$script_pid" ]; then kill "$script_pid" 2>/dev/null || true; fi
+  if [ -n "$speechd_pid_file" ] && [ -s "$speechd_pid_file" ]; then
+    kill "$(cat "$speechd_pid_file")" 2>/dev/null || true
+  fi
+  if [ -n "$launcher_pid" ]; then kill "$launcher_pid" 2>/dev/null || true; fi
+  if [ -n "$transcript" ] && [ -n "$speech" ]; then
+    cp "$speech" "$transcript" || true
+  fi
+  if [ -n "${COIL_ORCA_LOG:-}" ] && [ -n "$X_SCRATCH" ]; then
+    cp "$X_SCRATCH/orca.log" "$COIL_ORCA_LOG" || true
+  fi
+  x_stop_all
+}
+trap cleanup EXIT
+x_start_server
+
+# Orca and speech-dispatcher keep settings under the home folder: a fresh
+# one, with sound going nowhere.
+export HOME="$X_SCRATCH/home" XDG_CONFIG_HOME="$X_SCRATCH/config"
+export XDG_DATA_HOME="$X_SCRATCH/data" XDG_CACHE_HOME="$X_SCRATCH/cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
+
+a11y_bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+/usr/libexec/at-spi-bus-launcher --launch-immediately \
+  >"$X_SCRATCH/bus-launcher.log" 2>&1 &
+launcher_pid=$!
+x_wait 15 a11y_bus_owned ||
+  x_fail "the accessibility bus did not come up within 15 s"
+
+# speech-dispatcher, started by Orca, reads this configuration: the system's,
+# with a text module as the default voice.
+speechd_config="$XDG_CONFIG_HOME/speech-dispatcher"
+cp -r /etc/speech-dispatcher "$speechd_config"
+speech="$X_SCRATCH/speech.txt"
+: >"$speech"
+cat >"$speechd_config/append-speech.sh" <<END
+#!/bin/sh
+{ cat; echo; } >>"$speech"
+END
+chmod +x "$speechd_config/append-speech.sh"
+cat >"$speechd_config/modules/textlog.conf" <<END
+GenericExecuteSynth "printf %s \'\$DATA\' | $speechd_config/append-speech.sh"
+GenericLanguage "ru" "ru" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+END
+# The module must open an audio device even though it plays nothing; ALSA
+# opens the null device above.
+cat >>"$speechd_config/speechd.conf" <<END
+AddModule "textlog" "sd_generic" "textlog.conf"
+DefaultModule textlog
+DefaultLanguage "ru"
+AudioOutputMethod "alsa"
+END
+speechd_pid_file="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+
+# Orca writes its debug log unbuffered only to a terminal: a pseudo-terminal
+# from script(1), copied to a file.
+start_orca() {
+  LANG=ru_RU.UTF-8 LANGUAGE=ru LC_ALL=ru_RU.UTF-8 \
+    script -qfc "orca --debug-file=/dev/tty -u '$X_SCRATCH/orca-prefs'" \
+    /dev/null >"$X_SCRATCH/orca.log" 2>&1 &
+  script_pid=$!
+}
+# Orca greets when it listens. It refuses to start while another Orca of the
+# same user runs anywhere on the machine, telling to use "orca --replace",
+# which would end that one; this test waits for it instead.
+orca_greeted() { grep -q . "$speech"; }
+orca_refused() { grep -q -- '--replace' "$X_SCRATCH/orca.log"; }
+orca_answered() { orca_greeted || orca_refused; }
+deadline=$((SECONDS + 120))
+while :; do
+  start_orca
+  x_wait 60 orca_answered ||
+    x_fail "Orca said nothing within 60 s; its log ends:
+$(tail -n 30 "$X_SCRATCH/orca.log")"
+  orca_greeted && break
+  wait "$script_pid" || true
+  [ "$SECONDS" -lt "$deadline" ] ||
+    x_fail "another Orca of this user kept running for 120 s"
+  sleep 2
+done
+orca_pid=$(ps -o pid= --ppid "$script_pid" | tr -d ' ')
+[ -n "$orca_pid" ] || x_fail "Orca greeted, then ended"
+
+x_launch env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$program"
+window=$(x_find_window 20 "$X_MAIN_TITLE") ||
+  x_fail "no window titled '$X_MAIN_TITLE' within 20 s"
+atspi() {
+  timeout 20 /usr/bin/python3 "$here/atspi_tree.py" "$@"
+}
+x_wait 20 atspi registered "$X_APP_PID" 2>/dev/null ||
+  x_fail "the program is not on the accessibility bus within 20 s"
+
+# Orca separates the parts of an utterance with extra spaces; one is enough.
+said_since_step() {
+  tail -n +"$step_line" "$speech" | tr -s ' '
+}
+heard() {
+  local phrase
+  for phrase in "$@"; do
+    said_since_step | grep -qF -- "$phrase" || return 1
+  done
+}
+step() {
+  echo "=== $1" >>"$speech"
+  step_line=$(($(wc -l <"$speech") + 1))
+  step_name=$1
+}
+# expect PHRASE...: waits until Orca has said every phrase since the step.
+expect() {
+  x_wait 20 heard "$@" && return 0
+  if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
+    echo "(not said: $*)" >>"$speech"
+    return 0
+  fi
+  x_fail "after '$step_name' Orca was to say '$*'; it said:
+$(said_since_step)"
+}
+# The utterances of one step may arrive over a while: the next step starts
+# once Orca has been quiet for a moment.
+quiet() {
+  local size before
+  size=$(wc -c <"$speech")
+  sleep 0.5
+  before=$size
+  size=$(wc -c <"$speech")
+  [ "$size" -eq "$before" ]
+}
+settle() {
+  x_wait 10 quiet || true
+}
+
+# Only the keyboard from here on: a mouse click races with Orca's own
+# handling of the click, which can take the new focus over silently. With no
+# window manager, the window is given the X input focus directly.
+step "the window gets the focus"
+xdotool windowfocus "$window"
+expect 'Диаметр катушки, см текст'
+settle
+step "type 2, Tab"
+xdotool type --delay 50 2
+xdotool key Tab
+expect 'Длина намотки катушки, см текст'
+settle
+step "type 3, Tab to Text3"
+xdotool type --delay 50 3
+xdotool key Tab
+expect 'Сначала выберите, что известно текст'
+settle
+step "Tab into the options"
+xdotool key Tab
+expect 'Известно' 'Индуктивность катушки' 'не выбрано' \
+  'Введите индуктивность катушки, мкГн'
+settle
+step "Down to «Число витков катушки»"
+xdotool key Down
+expect 'Число витков катушки' 'Введите чило витков катушки'
+settle
+step "Space chooses it"
+xdotool key space
+expect 'выбрано'
+settle
+step "Shift+Tab back to Text3"
+xdotool key shift+Tab
+expect 'Введите чило витков катушки двоеточие: текст'
+settle
+step "type 20, Tab, Tab to «Подсчёт»"
+xdotool type --delay 50 20
+xdotool key Tab Tab
+expect 'Подсчёт нажимаемая кнопка'
+settle
+step "Return on «Подсчёт»"
+xdotool key Return
+expect 'Результаты расчёта' 'Индуктивность катушки равно 4' \
+  'Число витков катушки равно 20' 'Диаметр провода равно 1'
+settle
+if [ -n "${COIL_ORCA_KEEP_GOING:-}" ] && x_window_absent "$X_RESULTS_TITLE"; then
+  step "(no box) Space on «Подсчёт»"
+  xdotool key space
+  expect 'Результаты расчёта'
+  settle
+fi
+step "Return closes the box"
+xdotool key Return
+x_wait 10 x_window_absent "$X_RESULTS_TITLE" ||
+  x_fail "Return did not close the results box"
+settle
+# Without a window manager nothing gives the window the focus back.
+step "the window gets the focus back"
+xdotool windowfocus "$window"
+expect 'Подсчёт нажимаемая кнопка'
+settle
+step "Shift+Tab, Shift+Tab back to Text3"
+xdotool key shift+Tab
+expect 'Число витков катушки'
+settle
+xdotool key shift+Tab
+expect 'Введите чило витков катушки двоеточие: текст'
+# The value whole, on a line of its own: "20", not "2"; "выделен" when the
+# focus arriving by Tab selected it.
+expect_value() {
+  said_since_step | grep -qE -- '^20( выделен)?\.?$'
+}
+if ! x_wait 20 expect_value; then
+  if [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
+    x_fail "Orca did not read Text3's value as 20; it said: $(said_since_step)"
+  fi
+  echo "(not said: 20)" >>"$speech"
+fi
+settle
+# Word by word: the word at the end of the text is what froze the program.
+# Control is let go after the arrow, as fingers do; Orca takes an arrow let
+# go after Control for a move by one character.
+word_move() {
+  xdotool keydown ctrl key "$1" keyup ctrl
+}
+step "End, Ctrl+Left"
+xdotool key End
+settle
+word_move Left
+expect 20
+settle
+step "Ctrl+Right"
+word_move Right
+expect 20
+settle
+# The program still answers: its tree is read, and Orca follows the focus.
+if ! atspi tree "$X_APP_PID" >/dev/null 2>&1; then
+  if [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
+    x_fail "the program no longer answers after Ctrl+Right"
+  fi
+  echo "(the program no longer answers)" >>"$speech"
+fi
+step "Tab to the option"
+xdotool key Tab
+expect 'Число витков катушки'
+settle
+if grep -q 'Bведите' "$speech" && [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
+  x_fail "Orca read a prompt with the Latin B"
+fi
+echo "PASS: Orca says each prompt, the group label, the whole value and the results, and Ctrl+Right leaves the program answering"
