@@ -23,30 +23,24 @@ set -euo pipefail
 program=${1:?usage: $0 PATH/TO/coil-calculator [TRANSCRIPT]}
 transcript=${2:-}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
-skip() {
-  echo "SKIP: $1 is missing (bash scripts/deps.sh test)"
-  exit 77
-}
-for tool in Xvfb xdotool dbus-run-session dbus-send orca speech-dispatcher \
-  script; do
-  command -v "$tool" >/dev/null || skip "$tool"
-done
-for file in /usr/libexec/at-spi-bus-launcher \
-  /usr/lib/speech-dispatcher-modules/sd_generic; do
-  [ -x "$file" ] || skip "$file"
-done
-locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' || skip "the ru_RU.UTF-8 locale"
-
-if [ -z "${COIL_A11Y_PRIVATE_BUS:-}" ]; then
-  COIL_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-unset AT_SPI_BUS_ADDRESS
-
 here=$(dirname "$0")
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
+x_need Xvfb xdotool orca speech-dispatcher script
+x_need_accessibility
+sd_generic=/usr/lib/speech-dispatcher-modules/sd_generic
+[ -x "$sd_generic" ] || x_skip "$sd_generic (speech-dispatcher)"
+locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' || x_skip "the ru_RU.UTF-8 locale"
 
-launcher_pid=
+# A session bus of our own, so that neither the caller's desktop nor its
+# screen reader takes part, and the caller's session is left untouched.
+if [ -z "${COIL_A11Y_PRIVATE_BUS:-}" ]; then
+  COIL_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+# An inherited address would lead both sides to the caller's accessibility
+# bus; Qt 6.4 does not even register when it is set.
+unset AT_SPI_BUS_ADDRESS
+
 script_pid=
 orca_pid=
 speechd_pid_file=
@@ -60,7 +54,6 @@ cleanup() {
   if [ -n "$speechd_pid_file" ] && [ -s "$speechd_pid_file" ]; then
     kill "$(cat "$speechd_pid_file")" 2>/dev/null || true
   fi
-  if [ -n "$launcher_pid" ]; then kill "$launcher_pid" 2>/dev/null || true; fi
   if [ -n "$transcript" ] && [ -n "$speech" ]; then
     cp "$speech" "$transcript" || true
   fi
@@ -79,16 +72,7 @@ export XDG_DATA_HOME="$X_SCRATCH/data" XDG_CACHE_HOME="$X_SCRATCH/cache"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
 
-a11y_bus_owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-/usr/libexec/at-spi-bus-launcher --launch-immediately \
-  >"$X_SCRATCH/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-x_wait 15 a11y_bus_owned ||
-  x_fail "the accessibility bus did not come up within 15 s"
+x_start_accessibility_bus
 
 # speech-dispatcher, started by Orca, reads this configuration: the system's,
 # with a text module as the default voice.
@@ -150,7 +134,7 @@ x_launch env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
 window=$(x_find_window 20 "$X_MAIN_TITLE") ||
   x_fail "no window titled '$X_MAIN_TITLE' within 20 s"
 atspi() {
-  timeout 20 /usr/bin/python3 "$here/atspi_tree.py" "$@"
+  timeout 20 "$X_PYTHON" "$here/atspi_tree.py" "$@"
 }
 x_wait 20 atspi registered "$X_APP_PID" 2>/dev/null ||
   x_fail "the program is not on the accessibility bus within 20 s"
