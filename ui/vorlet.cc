@@ -165,9 +165,11 @@ Vorlet::Vorlet(QWidget* parent)
   text3_->setAccessibleName(QString::fromUtf8(kNoChoiceYetName));
   new OptionGroupLabel(Control<QLabel>("Label3"), {option1_, option2_});
   // Each option describes the prompt it brings up. A screen reader says the
-  // description whenever the option gets the focus, by keyboard or mouse,
-  // which is when it is chosen. The description does not change: Qt 6.4
-  // announces such a change without its text, and Orca then says nothing.
+  // description whenever the option gets the focus, by Tab, an arrow key or
+  // a click; a click chooses the option as it reaches it, and so do the
+  // arrow keys once an option is chosen. The description never changes:
+  // Qt 6.4 announces a changed name or description without its text, which
+  // Orca cannot say.
   option1_->setAccessibleDescription(SpokenForm(FromUtf8(InductancePrompt)));
   option2_->setAccessibleDescription(SpokenForm(FromUtf8(TurnsPrompt)));
 
