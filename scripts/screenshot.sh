@@ -24,13 +24,10 @@ for tool in Xvfb xdotool xprop xwininfo import mutter dbus-run-session; do
     { echo "$tool is missing: run bash scripts/deps.sh test" >&2; exit 1; }
 done
 
-# A session bus of our own, which mutter needs.
-if [ -z "${COIL_SCREENSHOT_PRIVATE_BUS:-}" ]; then
-  COIL_SCREENSHOT_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$program"
-fi
-
 # shellcheck source=tests/e2e/x_session.sh
 source tests/e2e/x_session.sh
+# A session bus of our own, which mutter needs.
+x_private_session_bus "$program"
 trap x_stop_all EXIT
 x_start_server
 x_start_window_manager mutter

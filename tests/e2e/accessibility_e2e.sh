@@ -26,14 +26,7 @@ source "$here/x_session.sh"
 x_need Xvfb xdotool
 x_need_accessibility
 
-# A session bus of our own, so that neither the caller's desktop nor its
-# screen reader takes part, and the caller's session is left untouched.
-if [ -z "${COIL_A11Y_PRIVATE_BUS:-}" ]; then
-  COIL_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-# An inherited address would lead both sides to the caller's accessibility
-# bus; Qt 6.4 does not even register when it is set.
-unset AT_SPI_BUS_ADDRESS
+x_private_session_bus "$@"
 
 trap x_stop_all EXIT
 x_start_server

@@ -42,11 +42,8 @@ declare -A minimizes=([openbox]=yes [xfwm4]=yes [mutter]=no [kwin]=yes)
 declare -A closes=([openbox]="wmctrl alt+F4" [xfwm4]="wmctrl alt+F4"
   [mutter]="wmctrl" [kwin]="")
 
-# A session bus of our own: mutter and kwin need one, and the caller's
-# desktop must not take part.
-if [ -z "${COIL_DESKTOP_PRIVATE_BUS:-}" ]; then
-  COIL_DESKTOP_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+# A session bus of our own, which mutter and kwin need.
+x_private_session_bus "$@"
 
 plain_pids=()
 cleanup() {

@@ -32,14 +32,7 @@ sd_generic=/usr/lib/speech-dispatcher-modules/sd_generic
 [ -x "$sd_generic" ] || x_skip "$sd_generic (speech-dispatcher)"
 locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' || x_skip "the ru_RU.UTF-8 locale"
 
-# A session bus of our own, so that neither the caller's desktop nor its
-# screen reader takes part, and the caller's session is left untouched.
-if [ -z "${COIL_A11Y_PRIVATE_BUS:-}" ]; then
-  COIL_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-# An inherited address would lead both sides to the caller's accessibility
-# bus; Qt 6.4 does not even register when it is set.
-unset AT_SPI_BUS_ADDRESS
+x_private_session_bus "$@"
 
 script_pid=
 orca_pid=

@@ -27,12 +27,8 @@ qt_plugins=$(dirname "$(ldd "$program" | awk '/libQt6Core/ { print $3 }')")/qt6/
 [ -e "$qt_plugins/platforms/libqwayland-generic.so" ] ||
   x_skip "Qt's Wayland platform (qt6-wayland)"
 
-# A session bus of our own, for the accessibility bus; the caller's desktop
-# must not take part.
-if [ -z "${COIL_WAYLAND_PRIVATE_BUS:-}" ]; then
-  COIL_WAYLAND_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-unset AT_SPI_BUS_ADDRESS
+# A session bus of our own, for the accessibility bus.
+x_private_session_bus "$@"
 
 compositor_pid=
 cleanup() {

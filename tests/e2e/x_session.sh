@@ -7,6 +7,10 @@
 #                         SKIP_RETURN_CODE) unless every tool is installed
 #   x_need_accessibility  the same for the accessibility bus and the Python
 #                         client of it; sets X_PYTHON to that interpreter
+#   x_private_session_bus ARG...   runs the calling script again, once,
+#                         with ARG... under a session bus of its own, so that
+#                         the caller's desktop, its screen reader and its
+#                         session are left out; returns in that run
 #   x_start_server        starts Xvfb on a free display, exports DISPLAY
 #   x_start_window_manager NAME   starts one of X_WINDOW_MANAGERS on it and
 #                         waits until it has taken over the display
@@ -55,6 +59,15 @@ X_TYPICAL_RESULTS+='Диаметр провода = 1.5 мм'
 x_fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+x_private_session_bus() {
+  if [ -z "${COIL_PRIVATE_SESSION_BUS:-}" ]; then
+    COIL_PRIVATE_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+  # An inherited address would lead both sides to the caller's
+  # accessibility bus; Qt 6.4 does not even register when it is set.
+  unset AT_SPI_BUS_ADDRESS
 }
 
 x_skip() {
