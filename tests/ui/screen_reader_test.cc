@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "tests/ui/box_watch.h"
+#include "tests/ui/window_test_base.h"
 #include "ui/vorlet.h"
 
 using coil::ui::Vorlet;
@@ -44,7 +45,7 @@ using Requester = QString (QAccessibleTextInterface::*)(
 
 }  // namespace
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public coil::ui::testing::WindowTestBase {
   Q_OBJECT
 
  private slots:
@@ -63,30 +64,14 @@ class ScreenReaderTest : public QObject {
   void EnterPressesTheFocusedButton();
 
  private:
-  template <typename Widget>
-  Widget* Find(const char* name) const {
-    auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no control %s", name);
-    return widget;
-  }
   static QAccessibleInterface* Node(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
   }
-  void ClickAt(QWidget* control) {
-    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control->mapTo(window_.get(), control->rect().center()));
-  }
-
-  std::unique_ptr<Vorlet> window_;
 };
 
-void ScreenReaderTest::init() {
-  window_ = std::make_unique<Vorlet>();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void ScreenReaderTest::init() { OpenWindow(); }
 
-void ScreenReaderTest::cleanup() { window_.reset(); }
+void ScreenReaderTest::cleanup() { CloseWindow(); }
 
 void ScreenReaderTest::TextBoxesAnswerEveryRequest_data() {
   QTest::addColumn<QString>("field");

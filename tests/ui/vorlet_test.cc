@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "tests/ui/box_watch.h"
+#include "tests/ui/window_test_base.h"
 
 using coil::ui::Vorlet;
 using coil::ui::testing::PressAndAnswer;
@@ -44,7 +45,7 @@ void KeyClicks(QWindow* window, const QString& text) {
 
 }  // namespace
 
-class VorletTest : public QObject {
+class VorletTest : public coil::ui::testing::WindowTestBase {
   Q_OBJECT
 
  private slots:
@@ -75,36 +76,16 @@ class VorletTest : public QObject {
   void ScreenReaderReadsTheResultsBox();
 
  private:
-  template <typename Widget>
-  Widget* Find(const char* name) const {
-    Widget* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no control %s", name);
-    return widget;
-  }
-  QWindow* Handle() const { return window_->windowHandle(); }
-
   // Real input through the window system, to whatever the window gives it.
-  void ClickAt(QWidget* control);
   void Press(Qt::Key key);
   void Type(QLineEdit* field, const QString& text);
   void FillTypicalRequest();
   SeenBox PressCommand1();
-
-  std::unique_ptr<Vorlet> window_;
 };
 
-void VorletTest::init() {
-  window_ = std::make_unique<Vorlet>();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void VorletTest::init() { OpenWindow(); }
 
-void VorletTest::cleanup() { window_.reset(); }
-
-void VorletTest::ClickAt(QWidget* control) {
-  QTest::mouseClick(Handle(), Qt::LeftButton, Qt::NoModifier,
-                    control->mapTo(window_.get(), control->rect().center()));
-}
+void VorletTest::cleanup() { CloseWindow(); }
 
 void VorletTest::Press(Qt::Key key) { QTest::keyClick(Handle(), key); }
 
