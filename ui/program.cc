@@ -13,12 +13,16 @@ namespace {
 // is there too: only X11 lets the window stay off the taskbar, go without
 // the buttons it was designed without, and come back after a minimize. Qt
 // falls back to Wayland should the X server not answer. A platform the user
-// chose, with QT_QPA_PLATFORM or -platform, stays the user's.
+// chose, with QT_QPA_PLATFORM or -platform, stays the user's. Elsewhere
+// (Windows, macOS) DISPLAY may be set for an X server of some other program,
+// and Qt there has its own platform and neither of these.
 void PreferX11WhereReachable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       !qEnvironmentVariableIsEmpty("DISPLAY")) {
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   }
+#endif
 }
 
 }  // namespace
