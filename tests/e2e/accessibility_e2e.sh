@@ -139,9 +139,7 @@ xdotool key Return
 x_find_window 10 "$X_RESULTS_TITLE" >/dev/null ||
   x_fail "Enter on the focused «Подсчёт» opened no window titled '$X_RESULTS_TITLE' within 10 s"
 
-expected=('Индуктивность катушки = 4.102564102564102 мкГн'
-  'Число витков катушки = 20'
-  'Диаметр провода = 1.5 мм')
+mapfile -t expected <<<"$X_TYPICAL_RESULTS"
 box_lines() {
   atspi window-lines "$X_APP_PID" "$X_RESULTS_TITLE"
 }
