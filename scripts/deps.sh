@@ -35,6 +35,9 @@ test_packages=(
   # librsvg2-bin: the install test renders the icon, and ImageMagick hands
   # SVG to its rsvg-convert.
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
+  # The package is checked as a distribution would (lintian), and the manual
+  # pages are rendered with every groff warning on.
+  lintian groff-base
   # llvm-14 brings llvm-symbolizer: LeakSanitizer needs it to match its
   # suppressions, and reports name the source lines with it.
   clang libclang-rt-14-dev llvm-14

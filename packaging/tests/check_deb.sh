@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with `cpack -G DEB` into a temporary directory
 # and inspects it with dpkg-deb: its name and control fields, the Depends that
-# dpkg-shlibdeps worked out from the binary's libraries, and its file list.
+# dpkg-shlibdeps worked out from the binary's libraries, and its file list;
+# and lintian has nothing to warn of.
 set -uo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
@@ -26,8 +27,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = coil-calculator ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
-[[ "$(field Maintainer)" == *"<"*@*">" ]] ||
-  fail "Maintainer '$(field Maintainer)' has no address"
+[ "$(field Maintainer)" = "$maintainer" ] ||
+  fail "Maintainer is '$(field Maintainer)', the build names '$maintainer'"
+# A software centre would offer a link that leads nowhere.
+[ "$(field Homepage)" = "$homepage" ] ||
+  fail "Homepage is '$(field Homepage)', the build names '$homepage'"
 # apt shows the first line as the summary and lines indented by more than
 # one space as preformatted text.
 description="$(field Description)"
@@ -58,6 +62,13 @@ actual="$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $NF }' | sort)"
 [ "$actual" = "$expected" ] ||
   fail "the package's files differ from the installed tree:
 $(diff <(echo "$expected") <(echo "$actual"))"
+
+# --- What a distribution checks first ------------------------------------
+# Errors and warnings alike; the informational tags are advice.
+if ! lintian --pedantic --fail-on error,warning "$deb" >"$work_dir/lintian.log" 2>&1; then
+  fail "lintian --pedantic:
+$(grep -v '^running with root privileges' "$work_dir/lintian.log")"
+fi
 
 # --- The packaged binary -------------------------------------------------
 root="$work_dir/root"

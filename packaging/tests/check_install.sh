@@ -2,7 +2,8 @@
 # Installs the built program into a temporary prefix, as `cmake --install`
 # does for a user, and checks the installed tree: every file in its place,
 # the desktop entry and the AppStream file valid and pointing at each other,
-# and the installed binary starting under Xvfb and showing its window.
+# the licence, changelog and manual pages, and the installed binary starting
+# under Xvfb and showing its window.
 set -uo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
@@ -68,18 +69,90 @@ if [ -f "$metainfo" ]; then
     head -n 1)"
   [ "$newest" = "$version" ] ||
     fail "AppStream's newest release is '$newest', the project is $version"
-  # Software centres show the same screenshots as the README: each image
-  # must be a file of the repository that the README shows.
+  [ "$(elements project_license)" = MIT ] ||
+    fail "AppStream project_license is '$(elements project_license)', not MIT"
+  # No address that leads nowhere: every one is under the homepage the build
+  # names, and without one there is none at all.
+  while read -r url; do
+    [ -n "$homepage" ] && [[ "$url" == "$homepage"/* || "$url" == "$homepage" ]] ||
+      fail "AppStream file names '$url', not under the homepage '$homepage'"
+  done < <(grep -oE 'https?://[^<"]+' "$metainfo")
   images="$(elements image)"
-  [ -n "$images" ] || fail "AppStream file has no screenshot"
+  if [ -z "$homepage" ]; then
+    ! grep -qE '<url|<screenshot' "$metainfo" ||
+      fail "AppStream file has a homepage or screenshots with no homepage set"
+  else
+    [ "$(elements url)" = "$homepage" ] ||
+      fail "AppStream homepage is '$(elements url)', not '$homepage'"
+    # Software centres show the same screenshots as the README, published
+    # with the repository's docs/ under the homepage.
+    [ -n "$images" ] || fail "AppStream file has no screenshot"
+  fi
   while read -r url; do
     [ -n "$url" ] || continue
     shot="docs/${url##*/docs/}"
-    [[ "$url" == https://*/docs/* ]] || fail "screenshot '$url' is not an https URL of docs/"
+    [[ "$url" == "$homepage/docs/"* ]] || fail "screenshot '$url' is not under $homepage/docs/"
     [ -f "$source_dir/$shot" ] || fail "screenshot $shot is not in the repository"
     grep -qF "($shot)" "$source_dir/README.md" ||
       fail "screenshot $shot is not shown in README.md"
   done <<<"$images"
+fi
+
+# --- The manual pages ------------------------------------------------------
+for page in "$prefix/share/man/man1/$binary.1.gz" \
+    "$prefix/share/man/ru/man1/$binary.1.gz"; do
+  [ -f "$page" ] || continue
+  name="${page#"$prefix/"}"
+  if ! gzip -dc "$page" >"$work_dir/page" 2>"$work_dir/gzip.log"; then
+    fail "$name is not gzip: $(cat "$work_dir/gzip.log")"
+    continue
+  fi
+  th_version="$(sed -n 's/^\.TH [^"]*"[^"]* \([^" ]*\)".*/\1/p' "$work_dir/page")"
+  [ "$th_version" = "$version" ] ||
+    fail "$name is for version '$th_version', the project is $version"
+  # As man renders it (preconv reads the page's UTF-8), with every warning.
+  out="$(preconv "$work_dir/page" | groff -Tutf8 -man -ww -z 2>&1)"
+  [ -z "$out" ] || fail "$name renders with warnings: $out"
+  grep -q '^\.SH' "$work_dir/page" || fail "$name has no sections"
+done
+# The English page must also render as plain groff reads it, without preconv.
+if gzip -dc "$prefix/share/man/man1/$binary.1.gz" >"$work_dir/page" 2>/dev/null; then
+  out="$(groff -man -ww -z "$work_dir/page" 2>&1)"
+  [ -z "$out" ] || fail "share/man/man1/$binary.1.gz warns in groff -man: $out"
+fi
+
+# --- The copyright file and the changelog ----------------------------------
+copyright="$prefix/share/doc/$binary/copyright"
+if [ -f "$copyright" ]; then
+  [ "$(head -n 1 "$copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file is not in the machine-readable format"
+  # A field of the copyright file's paragraph that holds "Files: *".
+  files_field() { awk -v f="$1" '/^Files: \*$/ { p = 1 } /^$/ { p = 0 }
+    p && index($0, f ": ") == 1 { print substr($0, length(f) + 3) }' "$copyright"; }
+  holders="$(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")"
+  [ "$(files_field Copyright)" = "$holders" ] ||
+    fail "the copyright file names '$(files_field Copyright)', LICENSE '$holders'"
+  [ "$(files_field License)" = Expat ] ||
+    fail "the copyright file's licence is '$(files_field License)', not Expat (MIT)"
+  # The licence text, unfolded, is LICENSE's after its copyright line.
+  text="$(awk '/^License: Expat$/ { p = 1; next } p && /^ / {
+    sub(/^ /, ""); if ($0 == ".") $0 = ""; print; next } p { exit }' "$copyright")"
+  [ "$text" = "$(sed '1,/^Copyright (c) /d' "$source_dir/LICENSE" | sed '/./,$!d')" ] ||
+    fail "the copyright file's licence text is not LICENSE's"
+  if [ -n "$homepage" ]; then
+    grep -qxF "Source: $homepage" "$copyright" || fail "the copyright file has no Source: $homepage"
+  else
+    ! grep -q '^Source:' "$copyright" || fail "the copyright file names a Source with no homepage set"
+  fi
+fi
+changelog="$prefix/share/doc/$binary/changelog.gz"
+if [ -f "$changelog" ]; then
+  gzip -dc "$changelog" | cmp -s - "$source_dir/CHANGELOG" ||
+    fail "changelog.gz is not CHANGELOG"
+  newest="$(gzip -dc "$changelog" | dpkg-parsechangelog -l - -S Version 2>&1)"
+  [ "$newest" = "$version" ] ||
+    fail "the changelog's newest entry is '$newest', the project is $version"
 fi
 
 # --- The icon ------------------------------------------------------------

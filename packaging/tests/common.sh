@@ -5,11 +5,13 @@
 
 usage() {
   echo "usage: $0 --build-dir DIR --source-dir DIR --config CONFIG" \
-    "--app-id ID --binary NAME --version VERSION" >&2
+    "--app-id ID --binary NAME --version VERSION --maintainer 'NAME <ADDRESS>'" \
+    "[--homepage URL]" >&2
   exit 2
 }
 
 build_dir='' source_dir='' config='' app_id='' binary='' version=''
+maintainer='' homepage=''
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   case "$1" in
@@ -19,11 +21,15 @@ while [ $# -gt 0 ]; do
     --app-id) app_id="$2" ;;
     --binary) binary="$2" ;;
     --version) version="$2" ;;
+    --maintainer) maintainer="$2" ;;
+    # What the build names as the program's home; none when not given.
+    --homepage) homepage="$2" ;;
     *) usage ;;
   esac
   shift 2
 done
-for value in "$build_dir" "$source_dir" "$app_id" "$binary" "$version"; do
+for value in "$build_dir" "$source_dir" "$app_id" "$binary" "$version" \
+    "$maintainer"; do
   [ -n "$value" ] || usage
 done
 
@@ -33,6 +39,10 @@ installed_files=(
   "share/applications/$app_id.desktop"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   "share/metainfo/$app_id.metainfo.xml"
+  "share/man/man1/$binary.1.gz"
+  "share/man/ru/man1/$binary.1.gz"
+  "share/doc/$binary/copyright"
+  "share/doc/$binary/changelog.gz"
 )
 
 failures=0
