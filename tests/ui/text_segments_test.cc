@@ -43,7 +43,9 @@ void TextSegmentsTest::FindsTheSegment_data() {
   const auto kAt = SegmentPlace::kAt;
   const auto kBefore = SegmentPlace::kBefore;
   const auto kAfter = SegmentPlace::kAfter;
-  const QString units = QStringLiteral("20 мкГн");  // 7 characters.
+  const QString units = QStringLiteral("20 мкГн");         // 7 characters.
+  const QString sentences = QStringLiteral("Один. Два!");  // 10 characters.
+  const QString combined = QStringLiteral("и\u0306й");     // 3 code units.
   struct Case {
     const char* tag;
     QString text;
@@ -58,12 +60,7 @@ void TextSegmentsTest::FindsTheSegment_data() {
       {"char before the end", units, kChar, 7, kBefore, {6, 7}},
       {"no char after the end", units, kChar, 7, kAfter, {7, 7}},
       {"no char before the start", units, kChar, 0, kBefore, {0, 0}},
-      {"one letter of two code points",
-       QStringLiteral("и\u0306й"),
-       kChar,
-       0,
-       kAt,
-       {0, 2}},
+      {"one letter of two code points", combined, kChar, 0, kAt, {0, 2}},
       {"word takes its space", units, kWord, 1, kAt, {0, 3}},
       {"word at its start", units, kWord, 3, kAt, {3, 7}},
       {"word at the end is the last", units, kWord, 7, kAt, {3, 7}},
@@ -74,24 +71,9 @@ void TextSegmentsTest::FindsTheSegment_data() {
       {"a decimal number is one word", "2.5", kWord, 3, kAt, {0, 3}},
       {"one digit at its end", "3", kWord, 1, kAt, {0, 1}},
       {"leading spaces stand alone", "  2.5", kWord, 1, kAt, {0, 2}},
-      {"sentence at the start",
-       QStringLiteral("Один. Два!"),
-       kSentence,
-       0,
-       kAt,
-       {0, 6}},
-      {"sentence at the end",
-       QStringLiteral("Один. Два!"),
-       kSentence,
-       10,
-       kAt,
-       {6, 10}},
-      {"sentence after",
-       QStringLiteral("Один. Два!"),
-       kSentence,
-       2,
-       kAfter,
-       {6, 10}},
+      {"sentence at the start", sentences, kSentence, 0, kAt, {0, 6}},
+      {"sentence at the end", sentences, kSentence, 10, kAt, {6, 10}},
+      {"sentence after", sentences, kSentence, 2, kAfter, {6, 10}},
       {"line at the end is the text", units, kLine, 7, kAt, {0, 7}},
       {"no line before the one", units, kLine, 3, kBefore, {0, 0}},
       {"no line after the one", units, kLine, 3, kAfter, {7, 7}},
