@@ -113,13 +113,14 @@ for page in "$prefix/share/man/man1/$binary.1.gz" \
   # As man renders it (preconv reads the page's UTF-8), with every warning.
   out="$(preconv "$work_dir/page" | groff -Tutf8 -man -ww -z 2>&1)"
   [ -z "$out" ] || fail "$name renders with warnings: $out"
+  # The English page must also render as plain groff reads it, without
+  # preconv: it keeps to ASCII.
+  if [[ "$name" == share/man/man1/* ]]; then
+    out="$(groff -man -ww -z "$work_dir/page" 2>&1)"
+    [ -z "$out" ] || fail "$name warns in groff -man: $out"
+  fi
   grep -q '^\.SH' "$work_dir/page" || fail "$name has no sections"
 done
-# The English page must also render as plain groff reads it, without preconv.
-if gzip -dc "$prefix/share/man/man1/$binary.1.gz" >"$work_dir/page" 2>/dev/null; then
-  out="$(groff -man -ww -z "$work_dir/page" 2>&1)"
-  [ -z "$out" ] || fail "share/man/man1/$binary.1.gz warns in groff -man: $out"
-fi
 
 # --- The copyright file and the changelog ----------------------------------
 copyright="$prefix/share/doc/$binary/copyright"
