@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "ui/program.h"
-#include "ui/vorlet.h"
+#include "ui/qt/program.h"
+#include "ui/qt/vorlet.h"
 
 namespace {
 

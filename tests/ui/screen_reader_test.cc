@@ -15,7 +15,7 @@
 
 #include "tests/ui/box_watch.h"
 #include "tests/ui/window_test_base.h"
-#include "ui/vorlet.h"
+#include "ui/qt/vorlet.h"
 
 using coil::ui::Vorlet;
 using coil::ui::testing::PressAndAnswer;

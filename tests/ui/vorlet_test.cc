@@ -1,6 +1,6 @@
 // The window driven as a user drives it: real key and mouse events sent
 // through the window system (offscreen), and the boxes read while open.
-#include "ui/vorlet.h"
+#include "ui/qt/vorlet.h"
 
 #include <QAccessible>
 #include <QApplication>

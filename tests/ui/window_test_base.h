@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "ui/vorlet.h"
+#include "ui/qt/vorlet.h"
 
 namespace coil::ui::testing {
 

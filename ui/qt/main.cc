@@ -1,3 +1,3 @@
-#include "ui/program.h"
+#include "ui/qt/program.h"
 
 int main(int argc, char* argv[]) { return coil::ui::RunProgram(argc, argv); }

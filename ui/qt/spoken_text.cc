@@ -1,4 +1,4 @@
-#include "ui/spoken_text.h"
+#include "ui/qt/spoken_text.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 // Enter on a focused push button presses it, as the space bar does and as it
 // does on Windows; Qt does so only for buttons in a dialog.
-#ifndef COIL_UI_ENTER_PRESSES_BUTTON_H_
-#define COIL_UI_ENTER_PRESSES_BUTTON_H_
+#ifndef COIL_UI_QT_ENTER_PRESSES_BUTTON_H_
+#define COIL_UI_QT_ENTER_PRESSES_BUTTON_H_
 
 #include <QObject>
 
@@ -18,4 +18,4 @@ class EnterPressesButton : public QObject {
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_ENTER_PRESSES_BUTTON_H_
+#endif  // COIL_UI_QT_ENTER_PRESSES_BUTTON_H_

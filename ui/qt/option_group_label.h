@@ -4,8 +4,8 @@
 // label's buddy follows the focus: it is the option where the focus entered
 // the group, and none while the focus moves within the group, so that the
 // label is said once on the way in and not at every arrow key.
-#ifndef COIL_UI_OPTION_GROUP_LABEL_H_
-#define COIL_UI_OPTION_GROUP_LABEL_H_
+#ifndef COIL_UI_QT_OPTION_GROUP_LABEL_H_
+#define COIL_UI_QT_OPTION_GROUP_LABEL_H_
 
 #include <QList>
 #include <QObject>
@@ -31,4 +31,4 @@ class OptionGroupLabel : public QObject {
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_OPTION_GROUP_LABEL_H_
+#endif  // COIL_UI_QT_OPTION_GROUP_LABEL_H_

@@ -26,7 +26,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/frame_hints.h"
+#include "ui/qt/frame_hints.h"
 
 namespace coil::ui {
 namespace {

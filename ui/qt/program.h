@@ -1,6 +1,6 @@
 // The program from start to end: the application object and the window.
-#ifndef COIL_UI_PROGRAM_H_
-#define COIL_UI_PROGRAM_H_
+#ifndef COIL_UI_QT_PROGRAM_H_
+#define COIL_UI_QT_PROGRAM_H_
 
 namespace coil::ui {
 
@@ -13,4 +13,4 @@ int RunProgram(int& argc, char** argv);
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_PROGRAM_H_
+#endif  // COIL_UI_QT_PROGRAM_H_

@@ -2,8 +2,8 @@
 // an offset of a one-line text: the one at the offset, the one before it or
 // the one after it. Each answer is found in one bounded pass over the text,
 // whatever the offset, so no request can keep the program busy.
-#ifndef COIL_UI_TEXT_SEGMENTS_H_
-#define COIL_UI_TEXT_SEGMENTS_H_
+#ifndef COIL_UI_QT_TEXT_SEGMENTS_H_
+#define COIL_UI_QT_TEXT_SEGMENTS_H_
 
 #include <QAccessible>
 #include <QString>
@@ -33,4 +33,4 @@ TextSegment FindSegment(const QString& text,
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_TEXT_SEGMENTS_H_
+#endif  // COIL_UI_QT_TEXT_SEGMENTS_H_

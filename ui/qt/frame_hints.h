@@ -1,7 +1,7 @@
 // What the window asks of the window manager beyond its Qt flags: the frame
 // it was designed with, and a way back after a minimize.
-#ifndef COIL_UI_FRAME_HINTS_H_
-#define COIL_UI_FRAME_HINTS_H_
+#ifndef COIL_UI_QT_FRAME_HINTS_H_
+#define COIL_UI_QT_FRAME_HINTS_H_
 
 class QWidget;
 
@@ -22,4 +22,4 @@ void ListWhileMinimized(QWidget& window, bool minimized);
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_FRAME_HINTS_H_
+#endif  // COIL_UI_QT_FRAME_HINTS_H_

@@ -1,4 +1,4 @@
-#include "ui/line_edit_accessible.h"
+#include "ui/qt/line_edit_accessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/text_segments.h"
+#include "ui/qt/text_segments.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

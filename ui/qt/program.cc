@@ -1,9 +1,9 @@
-#include "ui/program.h"
+#include "ui/qt/program.h"
 
 #include <QApplication>
 #include <QtGlobal>
 
-#include "ui/vorlet.h"
+#include "ui/qt/vorlet.h"
 
 namespace coil::ui {
 namespace {

@@ -3,8 +3,8 @@
 // but a speech synthesiser reads a Latin letter as English. The shown text
 // and the text the calculation compares stay as designed; only what is
 // spoken changes.
-#ifndef COIL_UI_SPOKEN_TEXT_H_
-#define COIL_UI_SPOKEN_TEXT_H_
+#ifndef COIL_UI_QT_SPOKEN_TEXT_H_
+#define COIL_UI_QT_SPOKEN_TEXT_H_
 
 #include <QString>
 
@@ -16,4 +16,4 @@ QString SpokenForm(const QString& shown);
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_SPOKEN_TEXT_H_
+#endif  // COIL_UI_QT_SPOKEN_TEXT_H_

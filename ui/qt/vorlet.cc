@@ -1,4 +1,4 @@
-#include "ui/vorlet.h"
+#include "ui/qt/vorlet.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,11 +21,11 @@
 
 #include "calc/calculation.h"
 #include "ui/control_table.h"
-#include "ui/enter_presses_button.h"
-#include "ui/frame_hints.h"
-#include "ui/line_edit_accessible.h"
-#include "ui/option_group_label.h"
-#include "ui/spoken_text.h"
+#include "ui/qt/enter_presses_button.h"
+#include "ui/qt/frame_hints.h"
+#include "ui/qt/line_edit_accessible.h"
+#include "ui/qt/option_group_label.h"
+#include "ui/qt/spoken_text.h"
 
 namespace coil::ui {
 namespace {

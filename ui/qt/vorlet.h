@@ -1,8 +1,8 @@
 // The program's one window: the coil's two sizes, the choice of the known
 // quantity and its value, and the buttons that calculate and end the program.
 // The controls hold all of the program's state.
-#ifndef COIL_UI_VORLET_H_
-#define COIL_UI_VORLET_H_
+#ifndef COIL_UI_QT_VORLET_H_
+#define COIL_UI_QT_VORLET_H_
 
 #include <QWidget>
 #include <string_view>
@@ -51,4 +51,4 @@ class Vorlet : public QWidget {
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_VORLET_H_
+#endif  // COIL_UI_QT_VORLET_H_

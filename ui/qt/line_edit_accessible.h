@@ -3,12 +3,12 @@
 // its text (it loops, and the program with it), and reports empty attribute
 // runs, after which screen readers drop the last character of the box. This
 // one answers every request from the box's public API, in bounded time.
-#ifndef COIL_UI_LINE_EDIT_ACCESSIBLE_H_
-#define COIL_UI_LINE_EDIT_ACCESSIBLE_H_
+#ifndef COIL_UI_QT_LINE_EDIT_ACCESSIBLE_H_
+#define COIL_UI_QT_LINE_EDIT_ACCESSIBLE_H_
 
 #include <QAccessibleWidget>
 
-#include "ui/text_segments.h"
+#include "ui/qt/text_segments.h"
 
 class QLineEdit;
 
@@ -65,4 +65,4 @@ QAccessibleInterface* LineEditAccessibleFactory(const QString& class_name,
 
 }  // namespace coil::ui
 
-#endif  // COIL_UI_LINE_EDIT_ACCESSIBLE_H_
+#endif  // COIL_UI_QT_LINE_EDIT_ACCESSIBLE_H_

@@ -1,4 +1,4 @@
-#include "ui/option_group_label.h"
+#include "ui/qt/option_group_label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
