@@ -10,6 +10,11 @@ namespace coil::ui {
 // program's exit status.
 int RunProgram(HINSTANCE instance, int show_command);
 
+// Runs the messages of this thread until WM_QUIT, giving `window` the
+// keyboard of a dialog (Tab, the arrow keys in the option group, Enter);
+// returns the status that WM_QUIT carries.
+int RunMessageLoop(HWND window);
+
 }  // namespace coil::ui
 
 #endif  // COIL_UI_WIN32_PROGRAM_H_

@@ -1,0 +1,48 @@
+#include "ui/win32/screen_dpi.h"
+
+namespace coil::ui {
+namespace {
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL,
+                                                       DWORD, UINT);
+
+// Looked up rather than linked: a program that links them does not start
+// on the versions of Windows that lack them.
+template <typename Function>
+Function User32Function(const char* name) {
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  if (user32 == nullptr) return nullptr;
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
+}
+
+}  // namespace
+
+UINT WindowDpi(HWND window) {
+  static const auto get_dpi_for_window =
+      User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  if (get_dpi_for_window != nullptr) {
+    const UINT dpi = get_dpi_for_window(window);
+    if (dpi != 0) return dpi;
+  }
+  const HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<UINT>(dpi) : kDefaultDpi;
+}
+
+RECT FrameAround(RECT client, DWORD style, DWORD ex_style, UINT dpi) {
+  static const auto adjust_for_dpi =
+      User32Function<AdjustWindowRectExForDpiFunction>(
+          "AdjustWindowRectExForDpi");
+  RECT frame = client;
+  if (adjust_for_dpi == nullptr ||
+      !adjust_for_dpi(&frame, style, FALSE, ex_style, dpi)) {
+    frame = client;
+    AdjustWindowRectEx(&frame, style, FALSE, ex_style);
+  }
+  return frame;
+}
+
+}  // namespace coil::ui

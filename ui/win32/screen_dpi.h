@@ -1,0 +1,22 @@
+// The dots per inch a window is shown at, and the frame that goes around a
+// client area there. Windows 10 (1607 on) answers per window and per
+// monitor; older versions have one system-wide value, which is asked instead,
+// so that the program still starts on Windows 7 and 8.
+#ifndef COIL_UI_WIN32_SCREEN_DPI_H_
+#define COIL_UI_WIN32_SCREEN_DPI_H_
+
+#include <windows.h>
+
+namespace coil::ui {
+
+inline constexpr UINT kDefaultDpi = 96;
+
+UINT WindowDpi(HWND window);
+
+// The window rectangle whose client area is `client`, for a window of the
+// given styles at the given dpi.
+RECT FrameAround(RECT client, DWORD style, DWORD ex_style, UINT dpi);
+
+}  // namespace coil::ui
+
+#endif  // COIL_UI_WIN32_SCREEN_DPI_H_
