@@ -156,14 +156,21 @@ Vorlet::Vorlet(QWidget* parent)
   command1_ = Control<QPushButton>("Command1");
   command2_ = Control<QPushButton>("Command2");
 
-  // Screen readers name a text box after the label that points at it.
-  // Text3 follows the prompt, which starts empty, so until the first prompt
-  // its name says what to do first.
-  Control<QLabel>("Label1")->setBuddy(text1_);
-  Control<QLabel>("Label2")->setBuddy(text2_);
-  label4_->setBuddy(text3_);
+  // Screen readers name a text box after the label that points at it, and
+  // the option group after the label that names its first option. Text3
+  // follows the prompt, which starts empty, so until the first prompt its
+  // name says what to do first.
+  for (const ControlDesign& design : kControls) {
+    if (design.kind != ControlKind::kLabel || design.names.empty()) continue;
+    auto* label = Control<QLabel>(design.name);
+    QWidget* named = Control<QWidget>(design.names);
+    if (qobject_cast<QRadioButton*>(named) != nullptr) {
+      new OptionGroupLabel(label, {option1_, option2_});
+    } else {
+      label->setBuddy(named);
+    }
+  }
   text3_->setAccessibleName(QString::fromUtf8(kNoChoiceYetName));
-  new OptionGroupLabel(Control<QLabel>("Label3"), {option1_, option2_});
   // Each option describes the prompt it brings up. A screen reader says the
   // description whenever the option gets the focus, by Tab, an arrow key or
   // a click; a click chooses the option as it reaches it, and so do the
@@ -221,9 +228,10 @@ void Vorlet::BuildControls() {
 }
 
 template <typename Widget>
-Widget* Vorlet::Control(const char* name) const {
-  return findChild<Widget*>(QString::fromLatin1(name),
-                            Qt::FindDirectChildrenOnly);
+Widget* Vorlet::Control(std::string_view name) const {
+  return findChild<Widget*>(
+      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+      Qt::FindDirectChildrenOnly);
 }
 
 void Vorlet::Option1Click() { ShowPrompt(InductancePrompt); }

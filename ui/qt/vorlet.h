@@ -30,7 +30,7 @@ class Vorlet : public QWidget {
  private:
   void BuildControls();
   template <typename Widget>
-  Widget* Control(const char* name) const;
+  Widget* Control(std::string_view name) const;
 
   void Option1Click();
   void Option2Click();
