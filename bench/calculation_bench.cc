@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/calculation.h"
 #include "calc/number_conversion.h"
@@ -57,5 +60,38 @@ void BM_ReadNumberBlanks(benchmark::State& state) {
                           static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadNumberBlanks)->Arg(1 << 20);
+
+// A field of digit groups of the given length in characters, «0 000 … 001»
+// (reads 1): every group is looked at once and the number reaches from_chars
+// as a plain copy, so the time per byte must stay flat from four thousand
+// characters to a million, 200,000 among them, with a one-byte separator and
+// a three-byte one alike.
+void BM_ReadNumberGroups(benchmark::State& state, std::string_view separator) {
+  const auto groups = (static_cast<std::size_t>(state.range(0)) - 1) / 4;
+  std::string text = "0";
+  for (std::size_t i = 1; i < groups; ++i) {
+    text += separator;
+    text += "000";
+  }
+  text += separator;
+  text += "001";
+  if (coil::ReadNumber(text) != 1.0) {
+    state.SkipWithError("the field of groups does not read as 1");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(coil::ReadNumber(text));
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK_CAPTURE(BM_ReadNumberGroups, space, " ")
+    ->Arg(1 << 12)
+    ->Arg(1 << 16)
+    ->Arg(200000)
+    ->Arg(1 << 20);
+BENCHMARK_CAPTURE(BM_ReadNumberGroups, narrow_no_break_space, "\xE2\x80\xAF")
+    ->Arg(1 << 12)
+    ->Arg(1 << 16)
+    ->Arg(200000)
+    ->Arg(1 << 20);
 
 }  // namespace

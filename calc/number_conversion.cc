@@ -29,6 +29,39 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos) {
 // types, there is one separator per number; a second one ends it.
 bool IsDecimalSeparator(char c) { return c == '.' || c == ','; }
 
+// Russian writes a thousand as «1 000»: the integer part in groups of three
+// digits, each after one blank. Text copied from a word processor, a
+// spreadsheet or a web page carries a no-break space or a narrow no-break
+// space (the Russian group separator in the Unicode locale data) instead, and
+// some typesetting a thin space. The field is UTF-8, so these are byte
+// sequences. Gives the length of the separator at pos, or 0 for none.
+std::size_t GroupSeparatorLength(std::string_view text, std::size_t pos) {
+  constexpr std::string_view kSeparators[] = {
+      " ",             // U+0020 space
+      "\xC2\xA0",      // U+00A0 no-break space
+      "\xE2\x80\xAF",  // U+202F narrow no-break space
+      "\xE2\x80\x89",  // U+2009 thin space
+  };
+  const std::string_view rest = text.substr(pos);
+  for (const std::string_view separator : kSeparators) {
+    if (rest.starts_with(separator)) return separator.size();
+  }
+  return 0;
+}
+
+// True when text holds, at pos, a separator and a group of exactly three
+// digits that no further digit follows. Looks at no more than seven bytes,
+// so scanning a field of groups stays linear.
+bool IsDigitGroupAt(std::string_view text, std::size_t pos) {
+  const std::size_t separator = GroupSeparatorLength(text, pos);
+  if (separator == 0) return false;
+  const std::size_t group = pos + separator;
+  for (std::size_t i = group; i < group + 3; ++i) {
+    if (i >= text.size() || !IsDigit(text[i])) return false;
+  }
+  return group + 3 == text.size() || !IsDigit(text[group + 3]);
+}
+
 // The parts of the number a field begins with, as positions into the text.
 // Scanning the grammar ourselves, rather than letting a library reader decide
 // where the number ends, keeps out what those readers also take: "inf",
@@ -36,8 +69,9 @@ bool IsDecimalSeparator(char c) { return c == '.' || c == ','; }
 struct NumberPrefix {
   bool negative = false;
   std::size_t begin = 0;        // first character after the sign
-  std::size_t integer_end = 0;  // end of the integer digits
-  bool has_separator = false;   // "." or "," at integer_end
+  std::size_t integer_end = 0;  // end of the integer digits and their groups
+  bool grouped = false;        // group separators between begin and integer_end
+  bool has_separator = false;  // "." or "," at integer_end
   std::size_t fraction_begin = 0;
   std::size_t fraction_end = 0;
   std::size_t exponent_begin = 0;  // the exponent's sign or first digit
@@ -56,6 +90,15 @@ NumberPrefix ScanNumber(std::string_view text) {
   }
   p.begin = pos;
   p.integer_end = SkipDigits(text, pos);
+  // «1 000 000»: a first group of one to three digits, then groups of three.
+  // Anything else after the first group (two blanks, a group of two or of
+  // four digits) is no group, and the number ends before it.
+  if (p.integer_end > p.begin && p.integer_end - p.begin <= 3) {
+    while (IsDigitGroupAt(text, p.integer_end)) {
+      p.integer_end += GroupSeparatorLength(text, p.integer_end) + 3;
+      p.grouped = true;
+    }
+  }
   p.fraction_begin = p.fraction_end = p.integer_end;
   pos = p.integer_end;
   if (pos < text.size() && IsDecimalSeparator(text[pos])) {
@@ -112,32 +155,52 @@ std::int64_t DecimalMagnitude(std::string_view text, const NumberPrefix& p) {
   return magnitude;
 }
 
+// The number as std::from_chars reads it: the integer digits without their
+// group separators, and a point for the decimal separator, whichever it was.
+std::string PlainNumber(std::string_view text, const NumberPrefix& p) {
+  std::string plain;
+  plain.reserve(p.end - p.begin);
+  for (std::size_t i = p.begin; i < p.integer_end; ++i) {
+    if (IsDigit(text[i])) plain += text[i];
+  }
+  if (p.has_separator) plain += '.';
+  plain.append(text.substr(p.fraction_begin, p.end - p.fraction_begin));
+  return plain;
+}
+
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  const NumberPrefix p = ScanNumber(text);
-  if (!p.has_digits) return 0.0;
+  const NumberPrefix scanned = ScanNumber(text);
+  if (!scanned.has_digits) return 0.0;
 
   // std::from_chars is locale-independent, correctly rounded and linear; it
   // gets exactly the unsigned prefix we accepted, so it cannot read further.
-  // It knows only the point, so a comma is handed over as one, in a copy: the
-  // field itself is never changed.
-  const char* first = text.data() + p.begin;
-  const char* last = text.data() + p.end;
-  std::string with_point;
-  if (p.has_separator && text[p.integer_end] != '.') {
-    with_point.assign(first, last);
-    with_point[p.integer_end - p.begin] = '.';
-    first = with_point.data();
-    last = first + with_point.size();
+  // It knows neither the comma nor digit groups, so a number with either is
+  // handed over as a plain copy («1 000,5» as "1000.5"): the field itself is
+  // never changed. The copy holds no groups, so scanning it again gives its
+  // parts as positions into it.
+  std::string_view number = text;
+  NumberPrefix p = scanned;
+  std::string plain;
+  if (scanned.grouped ||
+      (scanned.has_separator && text[scanned.integer_end] != '.')) {
+    plain = PlainNumber(text, scanned);
+    number = plain;
+    p = ScanNumber(number);
+    if (!p.has_digits || p.end != number.size()) {
+      throw CalculationFailure("unreadable number");  // cannot happen
+    }
   }
+  const char* first = number.data() + p.begin;
+  const char* last = number.data() + p.end;
   double magnitude = 0.0;
   const auto [ptr, ec] =
       std::from_chars(first, last, magnitude, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // from_chars says "out of range" both for too large and for too small.
     // A number of at least 1 that is out of range can only be too large.
-    if (DecimalMagnitude(text, p) >= 0) {
+    if (DecimalMagnitude(number, p) >= 0) {
       throw CalculationFailure("number too large for a double");
     }
     magnitude = 0.0;
@@ -145,7 +208,7 @@ double ReadNumber(std::string_view text) {
     // Cannot happen for a prefix of the grammar above; failing beats guessing.
     throw CalculationFailure("unreadable number");
   }
-  return p.negative ? -magnitude : magnitude;
+  return scanned.negative ? -magnitude : magnitude;
 }
 
 std::string NumberText(double x) {

@@ -12,8 +12,13 @@ namespace coil {
 // Reads the number a field begins with, leniently: leading blanks, an optional
 // sign, digits with an optional decimal separator ("." or ",", one per number)
 // and fraction, and an optional exponent (e or E, optional sign, at least one
-// digit). Reading stops at the first character that cannot continue the
-// number; a text that begins with no number reads as 0. The result is
+// digit). The integer digits may come in Russian groups, "1 000 000": a first
+// group of one to three digits, then groups of exactly three, each after one
+// space, no-break space (U+00A0), narrow no-break space (U+202F) or thin
+// space (U+2009), in UTF-8; the fraction takes no groups. Reading stops at the
+// first character that cannot continue the number, and before a separator
+// that no group of exactly three digits follows ("1 0000" reads 1); a text
+// that begins with no number reads as 0. The result is
 // correctly rounded. A number too large for a double throws
 // CalculationFailure; one too small reads as zero or the nearest subnormal.
 // Takes time linear in the length of the text.

@@ -5,15 +5,64 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace coil::fuzzing {
 namespace {
 
+// The text is UTF-8. Reading it as code points, strictly (an overlong form,
+// a surrogate or a cut sequence is no character of the grammar), keeps this
+// reader apart from the core, which compares bytes.
+struct CodePoint {
+  char32_t value = 0;  // kNotACharacter for a byte that starts no character
+  std::size_t length = 1;
+};
+
+constexpr char32_t kNotACharacter = 0xFFFFFFFF;
+
+CodePoint Decode(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) {
+    return static_cast<unsigned char>(text[k]);
+  };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t length = 0;
+  if (lead >= 0xC0 && lead < 0xE0) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead < 0xF8) {
+    length = 4;
+  } else {
+    return {kNotACharacter, 1};
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t value = lead & (0x7F >> length);
+  if (i + length > text.size()) return {kNotACharacter, 1};
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return {kNotACharacter, 1};
+    value = (value << 6) | (byte(i + k) & 0x3F);
+  }
+  if (value < kSmallest[length] || value > 0x10FFFF ||
+      (value >= 0xD800 && value <= 0xDFFF)) {
+    return {kNotACharacter, 1};
+  }
+  return {value, length};
+}
+
 enum class State {
   kBlanks,        // nothing but blanks so far
   kSign,          // a sign, no digit yet
-  kInteger,       // integer digits (accepting)
+  kLead1,         // one integer digit (accepting); digit groups may follow
+  kLead2,         // two integer digits (accepting); groups may follow
+  kLead3,         // three integer digits (accepting); groups may follow
+  kInteger,       // four or more integer digits (accepting), no groups
+  kGroupSpace,    // a group separator after a complete group
+  kGroup1,        // the first digit of a group
+  kGroup2,        // the second digit of a group
+  kGroup3,        // a group's three digits (accepting unless a digit follows)
   kBarePoint,     // a separator (point or comma) with no digit before it
   kFraction,      // a separator after digits, or fraction digits (accepting)
   kExponentMark,  // e or E after the mantissa
@@ -23,29 +72,57 @@ enum class State {
 };
 
 bool IsAccepting(State s) {
-  return s == State::kInteger || s == State::kFraction || s == State::kExponent;
+  return s == State::kLead1 || s == State::kLead2 || s == State::kLead3 ||
+         s == State::kInteger || s == State::kGroup3 || s == State::kFraction ||
+         s == State::kExponent;
 }
 
-State Next(State s, char c) {
-  const bool digit = c >= '0' && c <= '9';
-  const bool sign = c == '+' || c == '-';
-  const bool point = c == '.' || c == ',';
-  const bool mark = c == 'e' || c == 'E';
-  const bool blank =
-      c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+State Next(State s, char32_t c) {
+  const bool digit = c >= U'0' && c <= U'9';
+  const bool sign = c == U'+' || c == U'-';
+  const bool point = c == U'.' || c == U',';
+  const bool mark = c == U'e' || c == U'E';
+  const bool blank = c == U' ' || c == U'\t' || c == U'\n' || c == U'\v' ||
+                     c == U'\f' || c == U'\r';
+  const bool group_space =
+      c == U'\u0020' || c == U'\u00A0' || c == U'\u202F' || c == U'\u2009';
   switch (s) {
     case State::kBlanks:
       if (blank) return State::kBlanks;
       if (sign) return State::kSign;
-      if (digit) return State::kInteger;
+      if (digit) return State::kLead1;
       if (point) return State::kBarePoint;
       return State::kStop;
     case State::kSign:
-      if (digit) return State::kInteger;
+      if (digit) return State::kLead1;
       if (point) return State::kBarePoint;
+      return State::kStop;
+    case State::kLead1:
+    case State::kLead2:
+    case State::kLead3:
+      if (digit) {
+        return s == State::kLead1   ? State::kLead2
+               : s == State::kLead2 ? State::kLead3
+                                    : State::kInteger;
+      }
+      if (group_space) return State::kGroupSpace;
+      if (point) return State::kFraction;
+      if (mark) return State::kExponentMark;
       return State::kStop;
     case State::kInteger:
       if (digit) return State::kInteger;
+      if (point) return State::kFraction;
+      if (mark) return State::kExponentMark;
+      return State::kStop;
+    case State::kGroupSpace:
+      return digit ? State::kGroup1 : State::kStop;
+    case State::kGroup1:
+      return digit ? State::kGroup2 : State::kStop;
+    case State::kGroup2:
+      return digit ? State::kGroup3 : State::kStop;
+    case State::kGroup3:
+      // A fourth digit makes it no group: the number ended before it.
+      if (group_space) return State::kGroupSpace;
       if (point) return State::kFraction;
       if (mark) return State::kExponentMark;
       return State::kStop;
@@ -68,16 +145,25 @@ State Next(State s, char c) {
   return State::kStop;
 }
 
+bool IsDigitAt(std::string_view text, std::size_t i) {
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
 }  // namespace
 
 ReferencePrefix FindReferencePrefix(std::string_view text) {
   ReferencePrefix prefix;
   State state = State::kBlanks;
-  for (std::size_t i = 0; i < text.size() && state != State::kStop; ++i) {
-    state = Next(state, text[i]);
-    if (state == State::kBlanks) prefix.number_begin = i + 1;
+  for (std::size_t i = 0; i < text.size() && state != State::kStop;) {
+    const CodePoint c = Decode(text, i);
+    state = Next(state, c.value);
+    i += c.length;
+    if (state == State::kBlanks) prefix.number_begin = i;
+    // A group is only a group when no fourth digit follows it: that decides
+    // the character after it, which the state has not seen yet.
+    if (state == State::kGroup3 && IsDigitAt(text, i)) break;
     if (IsAccepting(state)) {
-      prefix.end = i + 1;
+      prefix.end = i;
       prefix.found = true;
     }
   }
@@ -92,10 +178,14 @@ std::optional<double> ReferenceReadNumber(std::string_view text) {
   std::string number(
       text.substr(prefix.number_begin, prefix.end - prefix.number_begin));
   // The grammar lets at most one separator through, and strtod in the "C"
-  // locale takes only the point.
-  for (char& c : number) {
+  // locale takes only the point, and no digit groups: only the ASCII
+  // characters of the number other than the space are kept.
+  std::string plain;
+  for (char c : number) {
     if (c == ',') c = '.';
+    if (c != ' ' && static_cast<unsigned char>(c) < 0x80) plain += c;
   }
+  number = plain;
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   if (c_locale == locale_t{}) abort();
   char* number_end = nullptr;

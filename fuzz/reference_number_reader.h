@@ -12,8 +12,9 @@
 namespace coil::fuzzing {
 
 // Where the leading number of a text lies: after the blanks, through the sign,
-// digits, decimal separator (point or comma) and exponent, up to the longest
-// prefix that is a number.
+// digits in groups or not, decimal separator (point or comma) and exponent,
+// up to the longest prefix that is a number and that a digit does not go on
+// from inside a group.
 struct ReferencePrefix {
   std::size_t number_begin = 0;  // first character after the leading blanks
   std::size_t end = 0;           // one past the number; 0 when there is none

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/coil_formulas.h"
@@ -17,13 +18,50 @@
 namespace coil {
 namespace {
 
+// The separators other than the space, as UTF-8.
+const std::string kNbsp = "\xC2\xA0";       // U+00A0 no-break space
+const std::string kNnbsp = "\xE2\x80\xAF";  // U+202F narrow no-break space
+const std::string kThin = "\xE2\x80\x89";   // U+2009 thin space
+// Spaces that are no group separator, and U+00A0 in a forbidden long form.
+const std::string kHairSpace = "\xE2\x80\x8A";    // U+200A
+const std::string kFigureSpace = "\xE2\x80\x87";  // U+2007
+const std::string kOverlongNbsp = "\xC0\xA0";
+
 struct ReadCase {
   std::string text;
   double expected;
 };
 
+// The case's name in the test list: the text with the separators that look
+// like a space named, and control and stray bytes written in hex, so that
+// every name is visible, printable UTF-8. Cyrillic letters stay as they are.
 void PrintTo(const ReadCase& c, std::ostream* os) {
-  *os << '"' << c.text.substr(0, 40) << (c.text.size() > 40 ? "...\"" : "\"");
+  const std::string_view text = std::string_view(c.text).substr(0, 40);
+  *os << '"';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view rest = text.substr(i);
+    const auto c0 = static_cast<unsigned char>(text[i]);
+    if (rest.starts_with(kNbsp)) {
+      *os << "<U+00A0>";
+      i += kNbsp.size() - 1;
+    } else if (rest.starts_with(kNnbsp)) {
+      *os << "<U+202F>";
+      i += kNnbsp.size() - 1;
+    } else if (rest.starts_with(kThin)) {
+      *os << "<U+2009>";
+      i += kThin.size() - 1;
+    } else if ((c0 == 0xD0 || c0 == 0xD1) && rest.size() > 1 &&
+               (static_cast<unsigned char>(rest[1]) & 0xC0) == 0x80) {
+      *os << rest.substr(0, 2);
+      ++i;
+    } else if (c0 < 0x20 || c0 >= 0x7F) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      *os << "\\x" << kHex[c0 >> 4] << kHex[c0 & 0xF];
+    } else {
+      *os << text[i];
+    }
+  }
+  *os << (c.text.size() > 40 ? "...\"" : "\"");
 }
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
@@ -54,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"-2,5", -2.5}, ReadCase{"+,5", 0.5}, ReadCase{"1,5e3", 1500},
         ReadCase{"2,5 см", 2.5}, ReadCase{" 2,5см", 2.5},
         ReadCase{"2,5,3", 2.5}, ReadCase{"2.5,3", 2.5}, ReadCase{"2,5.3", 2.5},
-        ReadCase{"2,,5", 2}, ReadCase{"1 000,5", 1}, ReadCase{"1e3,5", 1000},
-        ReadCase{",", 0}, ReadCase{"-,", 0}, ReadCase{",e5", 0},
-        ReadCase{"0,1", 0.1}, ReadCase{"-0,0", -0.0},
+        ReadCase{"2,,5", 2}, ReadCase{"1e3,5", 1000}, ReadCase{",", 0},
+        ReadCase{"-,", 0}, ReadCase{",e5", 0}, ReadCase{"0,1", 0.1},
+        ReadCase{"-0,0", -0.0},
         ReadCase{"0,1000000000000000055511151231257827021181583404541015625",
                  0.1},
         ReadCase{"9007199254740993,0000000000000000000000000000001",
@@ -64,6 +102,43 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"4,9406564584124654e-324",
                  std::numeric_limits<double>::denorm_min()},
         ReadCase{"1,7976931348623157e308", std::numeric_limits<double>::max()},
+        // Russian digit groups: a first group of one to three digits, then
+        // groups of exactly three, each after one separator of the four.
+        ReadCase{"1 000", 1000}, ReadCase{"1 000,5", 1000.5},
+        ReadCase{"1 000.5", 1000.5}, ReadCase{"1" + kNbsp + "000", 1000},
+        ReadCase{"1" + kNnbsp + "000", 1000},
+        ReadCase{"1" + kThin + "000", 1000}, ReadCase{"12 345 678", 12345678},
+        ReadCase{"-1 000", -1000}, ReadCase{" 1 000 см", 1000},
+        ReadCase{"1 000e3", 1000000}, ReadCase{"+999 999", 999999},
+        ReadCase{"0 001", 1}, ReadCase{"-0 000", -0.0},
+        ReadCase{"1" + kNnbsp + "000" + kNbsp + "000 000" + kThin + "000",
+                 1e12},
+        ReadCase{"9 007 199 254 740 993", 9007199254740992.0},
+        ReadCase{"1 000 000 000 000 000 000 000 000", 1e24},
+        ReadCase{"1" + kNnbsp + "000,25e-3", 1.00025},
+        // Where the groups end, the number ends as before them: a group of
+        // other than three digits, two blanks, a first group longer than
+        // three digits, a separator before the first digit, other blanks.
+        ReadCase{"1 00", 1}, ReadCase{"1 0000", 1}, ReadCase{"1000 000", 1000},
+        ReadCase{"1  000", 1}, ReadCase{"1 000 00", 1000},
+        ReadCase{"1 000 0000", 1000}, ReadCase{"1 000 ", 1000},
+        ReadCase{"1 000 ,5", 1000}, ReadCase{"1" + kNbsp + kNbsp + "000", 1},
+        ReadCase{"1\t000", 1}, ReadCase{"1 \t000", 1},
+        ReadCase{kNbsp + "1 000", 0}, ReadCase{kNnbsp + "1", 0},
+        ReadCase{"- 1 000", 0}, ReadCase{"-" + kNbsp + "1", 0},
+        ReadCase{" 000", 0}, ReadCase{"1 abc", 1},
+        // Other spaces, a cut separator and an overlong encoding of U+00A0.
+        ReadCase{"1" + kHairSpace + "000", 1},
+        ReadCase{"1" + kFigureSpace + "000", 1},
+        ReadCase{"1" + kNbsp.substr(0, 1) + "000", 1},
+        ReadCase{"1" + kNnbsp.substr(0, 2) + "000", 1},
+        ReadCase{"1" + kOverlongNbsp + "000", 1},
+        // The fraction and the exponent take no groups; a comma is always
+        // the decimal separator, never a group separator.
+        ReadCase{"1 000,000 5", 1000}, ReadCase{"0,000 5", 0},
+        ReadCase{",5 000", 0.5}, ReadCase{"1e3 000", 1000},
+        ReadCase{"1 000e 3", 1000}, ReadCase{"1,000 000", 1},
+        ReadCase{"1,000", 1},
         // No number at the start reads as zero.
         ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"abc", 0},
         ReadCase{"-", 0}, ReadCase{"+", 0}, ReadCase{".", 0}, ReadCase{"-.", 0},
@@ -103,7 +178,15 @@ TEST(ReadNumberFailureTest, NumbersTooLargeForADoubleFail) {
   for (const std::string& text : std::vector<std::string>{
            "1e400", "-1e400", "1.7976931348623159e308",
            "1,7976931348623159e308", "-9,9e999", "1e99999999999999999999",
-           std::string(400, '9'), "0." + std::string(400, '0') + "1e800"}) {
+           std::string(400, '9'), "0." + std::string(400, '0') + "1e800",
+           "179 769 313 486 231 580 793 728 971 405 303 415 079 934 132 710 "
+           "037 826 936 173 778 980 444 968 292 764 750 946 649 017 977 587 "
+           "207 096 330 286 416 692 887 910 946 555 547 851 940 402 630 657 "
+           "488 671 505 820 681 908 902 000 708 383 676 273 854 845 817 711 "
+           "531 764 475 730 270 069 855 571 366 959 622 842 914 819 860 834 "
+           "936 475 292 719 074 168 444 365 510 704 342 711 559 699 508 093 "
+           "042 880 177 904 174 497 792",
+           "-1" + kNnbsp + "000e306"}) {
     EXPECT_THROW(ReadNumber(text), CalculationFailure) << text;
   }
 }
@@ -132,6 +215,24 @@ TEST(ReadNumberTest, MillionCharacterFieldsRead) {
   EXPECT_EQ(ReadNumber("0," + std::string(1 << 20, '0') + "1e1048577"), 1.0);
   EXPECT_EQ(ReadNumber("1e" + std::string(1 << 20, '0') + "2"), 100.0);
   EXPECT_EQ(ReadNumber("1e-" + std::string(1 << 20, '9')), 0.0);
+}
+
+// Fields of 200,000 characters and more made of digit groups read in one
+// pass: zeros in groups, a group of four digits after them, and so many
+// groups that the number is too large.
+TEST(ReadNumberTest, LongFieldsOfGroupsRead) {
+  for (const std::string& separator :
+       {std::string(" "), kNbsp, kNnbsp, kThin}) {
+    std::string zeros = "0";
+    for (int i = 0; i < 50000; ++i) zeros += separator + "000";
+    EXPECT_EQ(ReadNumber(zeros + separator + "001"), 1.0);
+    EXPECT_EQ(ReadNumber(zeros + separator + "0001"), 0.0);
+    EXPECT_EQ(ReadNumber(zeros + separator + separator + "001"), 0.0);
+    EXPECT_EQ(ReadNumber(zeros + ",5e3"), 500.0);
+    EXPECT_THROW(ReadNumber("1" + zeros.substr(1)), CalculationFailure);
+    EXPECT_EQ(ReadNumber("1" + zeros.substr(1) + "e-150000"), 1.0);
+    EXPECT_EQ(ReadNumber("1" + zeros.substr(1) + "e-150001"), 0.1);
+  }
 }
 
 // Runs a body under a C locale whose decimal point is a comma, as the window's
