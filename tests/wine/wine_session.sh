@@ -8,7 +8,8 @@
 #       runs 32-bit programs too), with Wine's virtual desktop of the given
 #       size (1280x1024 unless given) filling the screen. Exports DISPLAY,
 #       WINEPREFIX, WINEDEBUG=-all and WINEDLLOVERRIDES (no Mono or Gecko
-#       install prompts); Wine commands run after it use this session. The
+#       install prompts, no menu entries on the Linux desktop); Wine
+#       commands run after it use this session. The
 #       caller stops it, best from an EXIT trap:
 #         trap wine_session_stop EXIT
 #   wine_session_stop
@@ -25,6 +26,10 @@
 #   wine_session_wait_window <title> [<seconds>]
 #       Waits (10 s unless given) for a shown window whose title is exactly
 #       <title>; prints its X window id. Fails if none appears in time.
+#   wine_session_end_program <file name>
+#       Ends every process of this session's prefix running the Windows
+#       program of that file name (coil-calculator.exe), and waits until they
+#       are gone. Processes of other prefixes, other people's, stay.
 #   wine_session_log
 #       The file where Xvfb and the Wine set-up commands write what they say.
 #
@@ -82,7 +87,10 @@ wine_session_start() {
   prefix=$(cd "$prefix" && pwd)
   export WINEPREFIX=$prefix
   export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # No Mono or Gecko install prompts; and no winemenubuilder, which would
+  # copy the prefix's Start-menu shortcuts and file types into the user's
+  # own Linux menus.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   WINE_SESSION_LOG="$(dirname "$prefix")/$(basename "$prefix").log"
   : >"$WINE_SESSION_LOG"
   _wine_session_start_xvfb "$size" || return 1
@@ -132,6 +140,33 @@ wine_session_wait_window() {
   done
   echo "wine_session: no window titled '$title' within ${seconds} s" >&2
   return 1
+}
+
+# Wine's taskkill does not find the programs that `wine <unix path>` starts
+# (through start.exe); each Windows process is a Unix process, though, which
+# carries its prefix in its environment.
+_wine_session_program_pids() {
+  local name=$1 pid
+  for pid in $(pgrep -f -- "$name"); do
+    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
+        grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      printf '%s\n' "$pid"
+    fi
+  done
+}
+
+wine_session_end_program() {
+  local name=$1 pids tries
+  pids=$(_wine_session_program_pids "$name")
+  [ -n "$pids" ] || return 0
+  kill $pids 2>/dev/null
+  for ((tries = 0; tries < 50; tries++)); do
+    pids=$(_wine_session_program_pids "$name")
+    [ -n "$pids" ] || return 0
+    sleep 0.1
+  done
+  kill -KILL $pids 2>/dev/null
+  return 0
 }
 
 wine_session_stop() {
