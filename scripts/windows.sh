@@ -6,7 +6,8 @@
 #   packages/                       the zips, the installer and SHA256SUMS
 #   native/                         the Linux outcome table, to compare with
 #   rebuild/                        a second build, to compare bytes with
-#   wineprefix/                     the Wine prefix, made anew each run
+#   wineprefix/, wineprefix32/      the Wine prefixes (64-bit, 32-bit),
+#                                   made anew each run
 # Installs what is missing first. Needs no display: the tests get an Xvfb of
 # their own.
 set -euo pipefail
@@ -112,6 +113,16 @@ bash "$checks/check_zip.sh" "$out/packages/coil-calculator-$version-win32.zip" \
 bash "$checks/check_installer.sh" \
   "$out/packages/coil-calculator-$version-setup.exe" \
   "$out/x86_64/ui/coil-calculator.exe" "$texts/LICENSE.txt" \
+  "$texts/README.txt" "$version" || status=1
+
+# On 32-bit Windows the installer puts the 32-bit program in place.
+wine_session_stop
+echo "== The installer on 32-bit Windows (a 32-bit Wine prefix)"
+rm -rf "$out/wineprefix32"
+WINEARCH=win32 wine_session_start "$out/wineprefix32"
+bash "$checks/check_installer.sh" \
+  "$out/packages/coil-calculator-$version-setup.exe" \
+  "$out/i686/ui/coil-calculator.exe" "$texts/LICENSE.txt" \
   "$texts/README.txt" "$version" || status=1
 
 echo "scripts/windows.sh took $((SECONDS - started)) s"

@@ -5,7 +5,8 @@
 #   wine_session_start <prefix dir> [<width>x<height>]
 #       Starts an Xvfb on a free display and a wineserver for the prefix,
 #       making the prefix first if it does not exist (a 64-bit prefix, which
-#       runs 32-bit programs too), with Wine's virtual desktop of the given
+#       runs 32-bit programs too, unless WINEARCH=win32 asks for a 32-bit
+#       Windows), with Wine's virtual desktop of the given
 #       size (1280x1024 unless given) filling the screen. Exports DISPLAY,
 #       WINEPREFIX, WINEDEBUG=-all and WINEDLLOVERRIDES (no Mono or Gecko
 #       install prompts, no menu entries on the Linux desktop); Wine
@@ -97,7 +98,7 @@ wine_session_start() {
 
   local fresh=0
   [ -e "$prefix/system.reg" ] || fresh=1
-  [ "$fresh" = 1 ] && export WINEARCH=win64
+  [ "$fresh" = 1 ] && export WINEARCH=${WINEARCH:-win64}
   wineserver -p >>"$WINE_SESSION_LOG" 2>&1 </dev/null || return 1
   if [ "$fresh" = 1 ]; then
     wineboot -i >>"$WINE_SESSION_LOG" 2>&1 </dev/null || return 1

@@ -45,7 +45,7 @@ wine "$setup" /S </dev/null >/dev/null 2>&1 || fail "the installer failed: $?"
 installed=$( (cd "$install_dir" 2>/dev/null && ls -A) | LC_ALL=C sort | tr '\n' ' ')
 [ "$installed" = "LICENSE.txt README.txt coil-calculator.exe uninstall.exe " ] ||
   fail "$install_dir_win holds '$installed'"
-# A 64-bit prefix: the 64-bit program.
+# The 64-bit program in a 64-bit prefix, the 32-bit one in a 32-bit prefix.
 cmp -s "$install_dir/coil-calculator.exe" "$program" ||
   fail "the installed program is not $program"
 cmp -s "$install_dir/LICENSE.txt" "$license_txt" || fail "LICENSE.txt differs"
