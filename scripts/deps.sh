@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages that a purpose needs, only those missing.
 #   scripts/deps.sh build   to build and start the program
 #   scripts/deps.sh test    to build and run every test
+#   scripts/deps.sh windows to cross-build the Windows program and test it
+#                           under Wine (scripts/windows.sh; test includes it)
 set -euo pipefail
 
 purpose="${1:-build}"
@@ -43,10 +45,31 @@ test_packages=(
   clang libclang-rt-14-dev llvm-14
 )
 
+windows_packages=(
+  cmake make g++
+  # MinGW-w64 with posix threads, whose libstdc++ is complete; windres and
+  # objdump come with their binutils.
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  # GoogleTest's sources, built with the cross compilers.
+  googletest
+  # Wine runs the tests; wine32 (from the i386 architecture) runs the 32-bit
+  # ones. fonts-wine has the MS Sans Serif the window asks for.
+  wine wine64 wine32:i386 fonts-wine
+  # The window tests: a display of their own, and real X input.
+  xvfb xdotool
+  # The icon from the SVG (rsvg-convert, icotool) and the resources read
+  # back from the program (wrestool).
+  librsvg2-bin icoutils
+  # The installer.
+  nsis
+)
+
 case "$purpose" in
   build) wanted=("${build_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}"
+                "${windows_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 build|test|windows" >&2; exit 2 ;;
 esac
 
 # The number tests switch to a Russian locale, whose decimal point is a comma,
@@ -64,6 +87,19 @@ for package in "${wanted[@]}"; do
 done
 if [ ${#missing[@]} -eq 0 ] && ! need_locale; then exit 0; fi
 
+# A package of another architecture (wine32:i386) can be installed only once
+# dpkg knows that architecture and apt has read its package lists.
+foreign_architectures=()
+for package in "${missing[@]}"; do
+  architecture=${package#*:}
+  if [ "$architecture" != "$package" ] &&
+      [ "$architecture" != "$(dpkg --print-architecture)" ] &&
+      ! dpkg --print-foreign-architectures | grep -qx "$architecture" &&
+      [[ " ${foreign_architectures[*]} " != *" $architecture "* ]]; then
+    foreign_architectures+=("$architecture")
+  fi
+done
+
 [ ${#missing[@]} -gt 0 ] && echo "Missing Debian packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
@@ -71,15 +107,25 @@ elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; th
   as_root=(sudo)
 else
   echo "Setting up needs root or sudo. Run, as root:" >&2
+  for architecture in "${foreign_architectures[@]}"; do
+    echo "  dpkg --add-architecture $architecture" >&2
+  done
   [ ${#missing[@]} -gt 0 ] &&
     echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
   need_locale && echo "  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+for architecture in "${foreign_architectures[@]}"; do
+  echo "Adding the $architecture architecture to dpkg"
+  "${as_root[@]}" dpkg --add-architecture "$architecture"
+done
 if [ ${#missing[@]} -gt 0 ]; then
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another install may hold dpkg's lock: wait for it rather than fail.
+  apt_options=(-o DPkg::Lock::Timeout=600)
+  "${as_root[@]}" apt-get "${apt_options[@]}" update -qq
+  "${as_root[@]}" apt-get "${apt_options[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"
 fi
 if need_locale; then
   echo "Generating the ru_RU.UTF-8 locale for the number tests"

@@ -10,3 +10,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --timeout 300 --no-tests=error
 bash scripts/sanitize.sh
+# The Windows program, 64-bit and 32-bit, cross-built and tested under Wine.
+bash scripts/windows.sh

@@ -140,8 +140,10 @@ class CommaLocaleTest : public testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::setlocale(LC_ALL, nullptr);
-    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8",
-                             "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"}) {
+    // Linux names first, then the C runtime's names on Windows.
+    for (const char* name :
+         {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8",
+          "fr_FR.UTF-8", "C.UTF-8", "Russian_Russia.1251", "ru-RU"}) {
       if (std::setlocale(LC_ALL, name) != nullptr &&
           *std::localeconv()->decimal_point == ',') {
         return;
