@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Start-to-window time of the Windows program under Wine, next to a bare
 # Windows program that shows eleven plain controls at the same places
-# (coil_bare_window): what Windows, here Wine, needs anyway. Both run in
-# one Wine session (virtual desktop, the fonts of a Russian Windows), timed
-# by coil_startup_timer, a Windows program in the same session, from its
-# CreateProcess to the first shown window, RUNS times each, in turn. Prints
-# the medians and the program's over the bare one's, then the size of each
-# .exe and the DLLs it imports.
+# (coil_bare_window): what Windows, here Wine, needs anyway; and next to the
+# same bare program with the calculator's manifest and common controls 6
+# (coil_bare_window_themed): what the themed controls add. All run in one
+# Wine session (virtual desktop, the fonts of a Russian Windows), timed by
+# coil_startup_timer, a Windows program in the same session, from its
+# CreateProcess until the window is shown, drawn and waiting for input,
+# RUNS times each, in turn. Prints medians and fastest times, each over the
+# bare program's, then the size of each .exe and the DLLs it imports.
 #
 #   bench/startup_wine.sh [RUNS] [BUILD_DIR...]
 #       (defaults: 15 runs; build-windows/x86_64 and build-windows/i686)
@@ -22,6 +24,7 @@ build_dirs=("$@")
 
 for dir in "${build_dirs[@]}"; do
   for exe in ui/coil-calculator.exe bench/win32/coil_bare_window.exe \
+    bench/win32/coil_bare_window_themed.exe \
     bench/win32/coil_startup_timer.exe; do
     [ -e "$dir/$exe" ] ||
       { echo "No $dir/$exe: build $dir first" >&2; exit 1; }
@@ -43,6 +46,7 @@ for dir in "${build_dirs[@]}"; do
   echo "== $dir: $runs starts each, after one to warm up"
   wine "$dir/bench/win32/coil_startup_timer.exe" "$runs" \
     "$PWD/$dir/bench/win32/coil_bare_window.exe" \
+    "$PWD/$dir/bench/win32/coil_bare_window_themed.exe" \
     "$PWD/$dir/ui/coil-calculator.exe" </dev/null 2>&1
 done
 

@@ -1,8 +1,13 @@
 // What any Windows program needs to show eleven controls: a window class, a
 // window, and the controls at the calculator's places, with nothing else
 // (no font, colours, dpi handling or dialog keys). bench/startup_wine.sh
-// times the calculator's start next to this one's.
+// times the calculator's start next to this one's. Built a second time
+// with BARE_WINDOW_THEMED, it also asks for the themed controls of common
+// controls 6, as the calculator does, with the calculator's resources.
 #include <windows.h>
+#ifdef BARE_WINDOW_THEMED
+#include <commctrl.h>
+#endif
 
 #include "ui/control_table.h"
 
@@ -44,6 +49,10 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wparam,
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
+#ifdef BARE_WINDOW_THEMED
+  INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+#endif
   WNDCLASSW window_class = {};
   window_class.lpfnWndProc = BareProc;
   window_class.hInstance = instance;

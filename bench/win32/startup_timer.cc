@@ -1,8 +1,11 @@
 // Times Windows programs from the moment they are started until their first
-// window is shown, as a user waits for it, and ends each run by closing
-// that window. Runs the programs in turn, each `runs` times after one run
-// to warm the caches, and prints each one's median, fastest and slowest
-// time, and each one's median over the first program's.
+// window is up, as a user waits for it: shown, drawn, and the program
+// waiting for input (a window is shown before it is drawn, and a program
+// may do its start-up work on either side of that). Ends each run by
+// closing that window. Runs the programs in turn, each `runs` times after one
+// run to warm the caches, and prints each one's median, fastest and slowest
+// time, and each one's median and fastest time over the first program's;
+// the fastest runs are the least disturbed by other work on the machine.
 //
 //   coil_startup_timer RUNS PROGRAM.exe [PROGRAM.exe...]
 //
@@ -46,7 +49,7 @@ BOOL CALLBACK MatchShown(HWND window, LPARAM lparam) {
   return TRUE;
 }
 
-// Milliseconds from start to the first shown window, or a negative number.
+// Milliseconds from start until the window is up, or a negative number.
 double TimeOneStart(const std::wstring& path) {
   LARGE_INTEGER frequency, start, shown;
   QueryPerformanceFrequency(&frequency);
@@ -65,6 +68,9 @@ double TimeOneStart(const std::wstring& path) {
     EnumWindows(MatchShown, reinterpret_cast<LPARAM>(&search));
     if (search.window == nullptr) Sleep(1);
   }
+  // The first time the program waits for input with none pending: the
+  // window's first paint comes before that.
+  if (search.window != nullptr) WaitForInputIdle(process.hProcess, 10000);
   QueryPerformanceCounter(&shown);
   if (search.window != nullptr) PostMessageW(search.window, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
@@ -75,6 +81,13 @@ double TimeOneStart(const std::wstring& path) {
   if (search.window == nullptr) return -2;
   return 1000.0 * static_cast<double>(shown.QuadPart - start.QuadPart) /
          static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half]
+                           : (values[half - 1] + values[half]) / 2;
 }
 
 }  // namespace
@@ -98,17 +111,18 @@ int main(int argc, char** argv) {
       if (run > 0) times[i].push_back(ms);
     }
   }
-  double first_median = 0;
+  const double first_median = Median(times[0]);
+  const double first_fastest =
+      *std::min_element(times[0].begin(), times[0].end());
   for (std::size_t i = 0; i < programs.size(); ++i) {
-    std::vector<double>& t = times[i];
-    std::sort(t.begin(), t.end());
-    const double median = t.size() % 2
-                              ? t[t.size() / 2]
-                              : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-    if (i == 0) first_median = median;
-    std::printf("%-60s median %7.1f ms  min %7.1f  max %7.1f  x%.2f\n",
-                argv[2 + i], median, t.front(), t.back(),
-                median / first_median);
+    const auto [fastest, slowest] =
+        std::minmax_element(times[i].begin(), times[i].end());
+    const double median = Median(times[i]);
+    std::printf(
+        "%s\n  median %.1f ms (x%.2f), fastest %.1f ms (x%.2f), slowest "
+        "%.1f ms\n",
+        argv[2 + i], median, median / first_median, *fastest,
+        *fastest / first_fastest, *slowest);
   }
   return 0;
 }
