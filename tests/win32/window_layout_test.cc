@@ -198,6 +198,30 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsItsControlInItsFont) {
   }
 }
 
+// Moved to a monitor of another density (or the user changed it), the
+// window lays its controls out and makes its font again for the new dpi.
+TEST_F(WindowLayoutTest, LaysOutAgainWhenItsDpiChanges) {
+  const int dpi = ExpectedDpi() == 144 ? 96 : 144;
+  RECT suggested;
+  GetWindowRect(window_, &suggested);
+  SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  for (std::size_t row = 0; row < kControls.size(); ++row) {
+    SCOPED_TRACE(kControls[row].name);
+    const HWND control = GetDlgItem(window_, ControlId(row));
+    EXPECT_EQ(PlaceInParent(control), ToPixels(kControls[row].rect, dpi));
+    LOGFONTW font = {};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, -((825 * dpi + 3600) / 7200));
+  }
+  // Where the system suggests: the window's new top-left corner.
+  RECT frame;
+  GetWindowRect(window_, &frame);
+  EXPECT_EQ(frame.left, suggested.left);
+  EXPECT_EQ(frame.top, suggested.top);
+}
+
 std::string DesignName(HWND window, HWND child) {
   for (std::size_t row = 0; row < kControls.size(); ++row) {
     if (GetDlgItem(window, ControlId(row)) == child) {
