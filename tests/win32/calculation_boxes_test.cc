@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -156,6 +157,9 @@ struct PastedField {
   const char* name;
   const char* field;
   std::wstring pasted;
+  friend void PrintTo(const PastedField& param, std::ostream* out) {
+    *out << param.name;
+  }
 };
 
 class PastedFieldTest : public LiveWindowTest,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct ButtonKey {
   const char* button;
   WORD key;
   const char* key_name;
+  friend void PrintTo(const ButtonKey& param, std::ostream* out) {
+    *out << param.key_name << " on " << param.button;
+  }
 };
 
 class PushButtonKeyTest : public LiveWindowTest,
