@@ -54,11 +54,9 @@ echo "== Sizes (the program must stay under 2 MB) and imported DLLs"
 for dir in "${build_dirs[@]}"; do
   exe=$dir/ui/coil-calculator.exe
   size=$(stat -c %s "$exe")
-  case $(file -b "$exe") in
-    *x86-64*) objdump=x86_64-w64-mingw32-objdump ;;
-    *) objdump=i686-w64-mingw32-objdump ;;
-  esac
-  dlls=$("$objdump" -p "$exe" | sed -n 's/^\tDLL Name: //p' | sort | tr '\n' ' ')
+  # The 64-bit objdump reads 32-bit programs too.
+  dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
+    sort | tr '\n' ' ')
   printf '%s  %d bytes (%d KiB)  imports: %s\n' "$exe" "$size" \
     $((size / 1024)) "$dlls"
   [ "$size" -lt $((2 * 1024 * 1024)) ] || echo "  over 2 MB"

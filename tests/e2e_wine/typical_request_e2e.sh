@@ -20,7 +20,7 @@ reader=${2:?usage: $0 PROGRAM.exe READER.exe [SHOTS_DIR]}
 shots=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in wine xdotool import; do
+for tool in wine xdotool; do
   command -v "$tool" >/dev/null ||
     { echo "SKIP: $tool is missing (bash scripts/deps.sh windows)"; exit 77; }
 done
@@ -77,6 +77,8 @@ click_control() {
 # Crops the screen to the rectangle "X Y WIDTH HEIGHT" into $shots/$1.
 shoot() {
   [ -n "$shots" ] || return 0
+  command -v import >/dev/null ||
+    { echo "no screenshot: import is missing (imagemagick)"; return 0; }
   local x y w h
   read -r x y w h <<<"$2"
   mkdir -p "$shots"
