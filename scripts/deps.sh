@@ -61,8 +61,10 @@ windows_packages=(
   # The icon from the SVG (rsvg-convert, icotool) and the resources read
   # back from the program (wrestool).
   librsvg2-bin icoutils
-  # The installer.
-  nsis
+  # The downloads: the installer (makensis), the zips made canonical and
+  # the installer's shortcut and registry entry read back (python3), the
+  # zips unpacked (unzip), the tested program ended (pgrep).
+  nsis python3 unzip procps
 )
 
 case "$purpose" in

@@ -64,4 +64,6 @@ function(coil_add_windows_resources target)
   set_source_files_properties(${rc} PROPERTIES
     OBJECT_DEPENDS "${COIL_ICO};${COIL_MANIFEST}")
   target_sources(${target} PRIVATE ${rc} ${COIL_ICO})
+  # The installer shows the same icon.
+  set_property(TARGET ${target} PROPERTY COIL_ICON_FILE ${COIL_ICO})
 endfunction()

@@ -5,10 +5,12 @@
 #   wine_session_start <prefix dir> [<width>x<height>]
 #       Starts an Xvfb on a free display and a wineserver for the prefix,
 #       making the prefix first if it does not exist (a 64-bit prefix, which
-#       runs 32-bit programs too), with Wine's virtual desktop of the given
+#       runs 32-bit programs too, unless WINEARCH=win32 asks for a 32-bit
+#       Windows), with Wine's virtual desktop of the given
 #       size (1280x1024 unless given) filling the screen. Exports DISPLAY,
 #       WINEPREFIX, WINEDEBUG=-all and WINEDLLOVERRIDES (no Mono or Gecko
-#       install prompts); Wine commands run after it use this session. The
+#       install prompts, no menu entries on the Linux desktop); Wine
+#       commands run after it use this session. The
 #       caller stops it, best from an EXIT trap:
 #         trap wine_session_stop EXIT
 #   wine_session_stop
@@ -25,6 +27,10 @@
 #   wine_session_wait_window <title> [<seconds>]
 #       Waits (10 s unless given) for a shown window whose title is exactly
 #       <title>; prints its X window id. Fails if none appears in time.
+#   wine_session_end_program <file name>
+#       Ends every process of this session's prefix running the Windows
+#       program of that file name (coil-calculator.exe), and waits until they
+#       are gone. Processes of other prefixes, other people's, stay.
 #   wine_session_log
 #       The file where Xvfb and the Wine set-up commands write what they say.
 #
@@ -82,14 +88,17 @@ wine_session_start() {
   prefix=$(cd "$prefix" && pwd)
   export WINEPREFIX=$prefix
   export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # No Mono or Gecko install prompts; and no winemenubuilder, which would
+  # copy the prefix's Start-menu shortcuts and file types into the user's
+  # own Linux menus.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   WINE_SESSION_LOG="$(dirname "$prefix")/$(basename "$prefix").log"
   : >"$WINE_SESSION_LOG"
   _wine_session_start_xvfb "$size" || return 1
 
   local fresh=0
   [ -e "$prefix/system.reg" ] || fresh=1
-  [ "$fresh" = 1 ] && export WINEARCH=win64
+  [ "$fresh" = 1 ] && export WINEARCH=${WINEARCH:-win64}
   wineserver -p >>"$WINE_SESSION_LOG" 2>&1 </dev/null || return 1
   if [ "$fresh" = 1 ]; then
     wineboot -i >>"$WINE_SESSION_LOG" 2>&1 </dev/null || return 1
@@ -132,6 +141,33 @@ wine_session_wait_window() {
   done
   echo "wine_session: no window titled '$title' within ${seconds} s" >&2
   return 1
+}
+
+# Wine's taskkill does not find the programs that `wine <unix path>` starts
+# (through start.exe); each Windows process is a Unix process, though, which
+# carries its prefix in its environment.
+_wine_session_program_pids() {
+  local name=$1 pid
+  for pid in $(pgrep -f -- "$name"); do
+    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
+        grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      printf '%s\n' "$pid"
+    fi
+  done
+}
+
+wine_session_end_program() {
+  local name=$1 pids tries
+  pids=$(_wine_session_program_pids "$name")
+  [ -n "$pids" ] || return 0
+  kill $pids 2>/dev/null
+  for ((tries = 0; tries < 50; tries++)); do
+    pids=$(_wine_session_program_pids "$name")
+    [ -n "$pids" ] || return 0
+    sleep 0.1
+  done
+  kill -KILL $pids 2>/dev/null
+  return 0
 }
 
 wine_session_stop() {
