@@ -55,8 +55,9 @@ windows_packages=(
   # Wine runs the tests; wine32 (from the i386 architecture) runs the 32-bit
   # ones. fonts-wine has the MS Sans Serif the window asks for.
   wine wine64 wine32:i386 fonts-wine
-  # The window tests: a display of their own, and real X input.
-  xvfb xdotool
+  # The window tests: a display of their own, and real X input; the
+  # end-to-end test's screenshots (import).
+  xvfb xdotool imagemagick
   # The icon from the SVG (rsvg-convert, icotool) and the resources read
   # back from the program (wrestool).
   librsvg2-bin icoutils
