@@ -92,7 +92,7 @@ wine_session_start() {
   # copy the prefix's Start-menu shortcuts and file types into the user's
   # own Linux menus.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  WINE_SESSION_LOG="$(dirname "$prefix")/$(basename "$prefix").log"
+  export WINE_SESSION_LOG="$(dirname "$prefix")/$(basename "$prefix").log"
   : >"$WINE_SESSION_LOG"
   _wine_session_start_xvfb "$size" || return 1
 
@@ -144,11 +144,16 @@ wine_session_wait_window() {
 }
 
 # Wine's taskkill does not find the programs that `wine <unix path>` starts
-# (through start.exe); each Windows process is a Unix process, though, which
-# carries its prefix in its environment.
+# (through start.exe); each Windows process is a Unix process, though, whose
+# first argument is the program's Windows path and whose environment names
+# its prefix. (A shell script with the name among its arguments is no such
+# process.)
 _wine_session_program_pids() {
-  local name=$1 pid
+  local name=$1 pid program
   for pid in $(pgrep -f -- "$name"); do
+    program=$({ tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null | head -n 1)
+    program=${program##*[\\/]}
+    [ "${program,,}" = "${name,,}" ] || continue
     if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
         grep -qxF "WINEPREFIX=$WINEPREFIX"; then
       printf '%s\n' "$pid"
