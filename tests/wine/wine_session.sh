@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A Wine session for the Windows tests: an Xvfb of its own, one Wine prefix
 # with Wine's virtual desktop, and one persistent wineserver. Source it from
 # bash; it sets no shell options of its own.
@@ -56,7 +57,8 @@ _wine_session_start_xvfb() {
   local tries
   for ((tries = 0; tries < 100; tries++)); do
     if [ -s "$display_file" ]; then
-      export DISPLAY=":$(head -n 1 "$display_file")"
+      DISPLAY=":$(head -n 1 "$display_file")"
+      export DISPLAY
       rm -f "$display_file"
       return 0
     fi
@@ -92,7 +94,8 @@ wine_session_start() {
   # copy the prefix's Start-menu shortcuts and file types into the user's
   # own Linux menus.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  export WINE_SESSION_LOG="$(dirname "$prefix")/$(basename "$prefix").log"
+  WINE_SESSION_LOG="$(dirname "$prefix")/$(basename "$prefix").log"
+  export WINE_SESSION_LOG
   : >"$WINE_SESSION_LOG"
   _wine_session_start_xvfb "$size" || return 1
 
@@ -130,6 +133,7 @@ wine_session_wait_window() {
   deadline=$((SECONDS + seconds))
   while ((SECONDS <= deadline)); do
     # Exact title: xdotool takes a regular expression, so quote it.
+    # shellcheck disable=SC2016 # sed's own $, not the shell's
     id=$(xdotool search --onlyvisible --name \
       "^$(printf '%s' "$title" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$" \
       2>/dev/null | head -n 1)
@@ -163,15 +167,15 @@ _wine_session_program_pids() {
 
 wine_session_end_program() {
   local name=$1 pids tries
-  pids=$(_wine_session_program_pids "$name")
-  [ -n "$pids" ] || return 0
-  kill $pids 2>/dev/null
+  mapfile -t pids < <(_wine_session_program_pids "$name")
+  [ ${#pids[@]} -gt 0 ] || return 0
+  kill "${pids[@]}" 2>/dev/null
   for ((tries = 0; tries < 50; tries++)); do
-    pids=$(_wine_session_program_pids "$name")
-    [ -n "$pids" ] || return 0
+    mapfile -t pids < <(_wine_session_program_pids "$name")
+    [ ${#pids[@]} -gt 0 ] || return 0
     sleep 0.1
   done
-  kill -KILL $pids 2>/dev/null
+  kill -KILL "${pids[@]}" 2>/dev/null
   return 0
 }
 

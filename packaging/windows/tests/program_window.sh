@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package tests, inside a Wine session (tests/wine/).
 #
 #   expect_program_window <exe>
@@ -8,6 +9,7 @@
 
 # The session's helpers; the session itself (its display and prefix) comes
 # from the caller's environment.
+# shellcheck source=tests/wine/wine_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/wine/wine_session.sh"
 
 # Waits for the `wine` command that started the program, at most 10 s.
