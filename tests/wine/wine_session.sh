@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A Wine session for the Windows tests: an Xvfb of its own, one Wine prefix
 # with Wine's virtual desktop, and one persistent wineserver. Source it from
 # bash; it sets no shell options of its own.
@@ -56,7 +57,8 @@ _wine_session_start_xvfb() {
   local tries
   for ((tries = 0; tries < 100; tries++)); do
     if [ -s "$display_file" ]; then
-      export DISPLAY=":$(head -n 1 "$display_file")"
+      DISPLAY=":$(head -n 1 "$display_file")"
+      export DISPLAY
       rm -f "$display_file"
       return 0
     fi
@@ -93,6 +95,7 @@ wine_session_start() {
   # own Linux menus.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   WINE_SESSION_LOG="$(dirname "$prefix")/$(basename "$prefix").log"
+  export WINE_SESSION_LOG
   : >"$WINE_SESSION_LOG"
   _wine_session_start_xvfb "$size" || return 1
 
@@ -130,6 +133,7 @@ wine_session_wait_window() {
   deadline=$((SECONDS + seconds))
   while ((SECONDS <= deadline)); do
     # Exact title: xdotool takes a regular expression, so quote it.
+    # shellcheck disable=SC2016 # sed's own $, not the shell's
     id=$(xdotool search --onlyvisible --name \
       "^$(printf '%s' "$title" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$" \
       2>/dev/null | head -n 1)
@@ -144,11 +148,16 @@ wine_session_wait_window() {
 }
 
 # Wine's taskkill does not find the programs that `wine <unix path>` starts
-# (through start.exe); each Windows process is a Unix process, though, which
-# carries its prefix in its environment.
+# (through start.exe); each Windows process is a Unix process, though, whose
+# first argument is the program's Windows path and whose environment names
+# its prefix. (A shell script with the name among its arguments is no such
+# process.)
 _wine_session_program_pids() {
-  local name=$1 pid
+  local name=$1 pid program
   for pid in $(pgrep -f -- "$name"); do
+    program=$({ tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null | head -n 1)
+    program=${program##*[\\/]}
+    [ "${program,,}" = "${name,,}" ] || continue
     if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
         grep -qxF "WINEPREFIX=$WINEPREFIX"; then
       printf '%s\n' "$pid"
@@ -158,15 +167,15 @@ _wine_session_program_pids() {
 
 wine_session_end_program() {
   local name=$1 pids tries
-  pids=$(_wine_session_program_pids "$name")
-  [ -n "$pids" ] || return 0
-  kill $pids 2>/dev/null
+  mapfile -t pids < <(_wine_session_program_pids "$name")
+  [ ${#pids[@]} -gt 0 ] || return 0
+  kill "${pids[@]}" 2>/dev/null
   for ((tries = 0; tries < 50; tries++)); do
-    pids=$(_wine_session_program_pids "$name")
-    [ -n "$pids" ] || return 0
+    mapfile -t pids < <(_wine_session_program_pids "$name")
+    [ ${#pids[@]} -gt 0 ] || return 0
     sleep 0.1
   done
-  kill -KILL $pids 2>/dev/null
+  kill -KILL "${pids[@]}" 2>/dev/null
   return 0
 }
 

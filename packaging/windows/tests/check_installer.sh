@@ -9,6 +9,7 @@
 set -uo pipefail
 setup=$1 program=$2 license_txt=$3 readme_txt=$4 version=$5
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=packaging/windows/tests/program_window.sh
 source "$here/program_window.sh"
 
 failures=0

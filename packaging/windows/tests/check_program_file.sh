@@ -42,8 +42,9 @@ system_dlls=' advapi32.dll comctl32.dll comdlg32.dll dwmapi.dll gdi32.dll
   imm32.dll kernel32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll
   shcore.dll shell32.dll shlwapi.dll uiautomationcore.dll user32.dll
   uxtheme.dll version.dll '
-imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
-echo "imports: $(echo $imports)"
+imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' |
+  sort -u)
+echo "imports: $(tr '\n' ' ' <<<"$imports")"
 [ -n "$imports" ] || fail "no imported DLLs found"
 for dll in $imports; do
   [[ "$system_dlls" == *" $dll"[[:space:]]* ]] ||

@@ -7,6 +7,7 @@
 set -uo pipefail
 zip=$1 program=$2 license=$3
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=packaging/windows/tests/program_window.sh
 source "$here/program_window.sh"
 
 failures=0
@@ -20,7 +21,8 @@ $top/README.txt
 $top/coil-calculator.exe"
 listing=$(unzip -Z1 "$zip" | sort)
 [ "$listing" = "$expected" ] ||
-  fail "$(basename "$zip") holds $(echo $listing), not $(echo $expected)"
+  fail "$(basename "$zip") holds $(tr '\n' ' ' <<<"$listing")," \
+    "not $(tr '\n' ' ' <<<"$expected")"
 
 # A folder such as a Russian user's own, with a space in its name.
 folder="$work/Мои программы"
@@ -45,8 +47,10 @@ english=$(grep -n -m1 'It needs no installation' "$readme" | cut -d: -f1)
 if [ -z "$russian" ] || [ -z "$english" ] || [ "$russian" -ge "$english" ]; then
   fail "README.txt does not say it in Russian first, then in English"
 fi
-grep -q 'удалите эту папку' "$readme" && grep -q 'delete this folder' "$readme" ||
+if ! grep -q 'удалите эту папку' "$readme" ||
+    ! grep -q 'delete this folder' "$readme"; then
   fail "README.txt does not say how to remove the program"
+fi
 
 expect_program_window "$unpacked/coil-calculator.exe" || failures=$((failures + 1))
 

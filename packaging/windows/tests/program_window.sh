@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the package tests, inside a Wine session (tests/wine/).
 #
 #   expect_program_window <exe>
@@ -5,6 +6,22 @@
 #       titles it; then ends it. Where COIL_EXPECT_WINDOW is 0 (a front end
 #       that shows no window yet) it only checks that the program starts and
 #       ends with status 0.
+
+# The session's helpers; the session itself (its display and prefix) comes
+# from the caller's environment.
+# shellcheck source=tests/wine/wine_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/wine/wine_session.sh"
+
+# Waits for the `wine` command that started the program, at most 10 s.
+_reap_wine() {
+  local pid=$1 tries
+  for ((tries = 0; tries < 100; tries++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
 
 COIL_WINDOW_TITLE='Расчёт катушек индуктивности (однослойных, цилиндрических, без сердечника)'
 
@@ -14,6 +31,17 @@ expect_program_window() {
   wine "$exe" </dev/null >/dev/null 2>&1 &
   pid=$!
   if [ "${COIL_EXPECT_WINDOW:-1}" = 0 ]; then
+    local tries
+    for ((tries = 0; tries < 300; tries++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "FAIL: $exe still runs after 30 s"
+      wine_session_end_program "$image"
+      _reap_wine "$pid"
+      return 1
+    fi
     status=0
     wait "$pid" || status=$?
     if [ "$status" -ne 0 ]; then
@@ -27,11 +55,11 @@ expect_program_window() {
   if ! wine_session_wait_window "$COIL_WINDOW_TITLE" 30 >/dev/null; then
     echo "FAIL: $exe showed no window titled «$COIL_WINDOW_TITLE»"
     wine_session_end_program "$image"
-    wait "$pid" 2>/dev/null
+    _reap_wine "$pid"
     return 1
   fi
   echo "ok: $exe shows its window"
   wine_session_end_program "$image"
-  wait "$pid" 2>/dev/null
+  _reap_wine "$pid"
   return 0
 }
