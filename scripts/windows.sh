@@ -81,15 +81,6 @@ else
   status=1
 fi
 
-# Until the Windows front end shows its window, the package tests only check
-# that the program starts and ends well.
-if grep -qs 'CreateWindowEx' ui/win32/*.cc; then
-  export COIL_EXPECT_WINDOW=1
-else
-  export COIL_EXPECT_WINDOW=0
-  echo "SKIPPED: waiting for the program's window (ui/win32 makes none yet)"
-fi
-
 source tests/wine/wine_session.sh
 trap wine_session_stop EXIT
 rm -rf "$out/wineprefix"

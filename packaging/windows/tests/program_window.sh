@@ -3,9 +3,7 @@
 #
 #   expect_program_window <exe>
 #       Starts the program and waits for its window, titled as the program
-#       titles it; then ends it. Where COIL_EXPECT_WINDOW is 0 (a front end
-#       that shows no window yet) it only checks that the program starts and
-#       ends with status 0.
+#       titles it; then ends it.
 
 # The session's helpers; the session itself (its display and prefix) comes
 # from the caller's environment.
@@ -26,31 +24,10 @@ _reap_wine() {
 COIL_WINDOW_TITLE='Расчёт катушек индуктивности (однослойных, цилиндрических, без сердечника)'
 
 expect_program_window() {
-  local exe=$1 pid status image
+  local exe=$1 pid image
   image=$(basename "$exe")
   wine "$exe" </dev/null >/dev/null 2>&1 &
   pid=$!
-  if [ "${COIL_EXPECT_WINDOW:-1}" = 0 ]; then
-    local tries
-    for ((tries = 0; tries < 300; tries++)); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-      echo "FAIL: $exe still runs after 30 s"
-      wine_session_end_program "$image"
-      _reap_wine "$pid"
-      return 1
-    fi
-    status=0
-    wait "$pid" || status=$?
-    if [ "$status" -ne 0 ]; then
-      echo "FAIL: $exe ended with status $status"
-      return 1
-    fi
-    echo "ok: $exe started and ended with status 0 (no window expected yet)"
-    return 0
-  fi
   # The first start in a prefix can take several seconds.
   if ! wine_session_wait_window "$COIL_WINDOW_TITLE" 30 >/dev/null; then
     echo "FAIL: $exe showed no window titled «$COIL_WINDOW_TITLE»"
