@@ -28,8 +28,7 @@ TEST(ControlTable, PixelsFollowTheScreensDpi) {
   EXPECT_EQ(ToPixels(text3, 192), (PixelRect{384, 192, 354, 38}));
   // 120 dpi: every edge rounded to the nearest pixel, so neighbours that
   // meet in twips meet in pixels too.
-  EXPECT_EQ(ToPixels({120, 240, 2535, 285}, 120),
-            (PixelRect{10, 20, 211, 24}));
+  EXPECT_EQ(ToPixels({120, 240, 2535, 285}, 120), (PixelRect{10, 20, 211, 24}));
   EXPECT_EQ(ToPixels(kClientArea, 96), (PixelRect{28, 52, 492, 125}));
 }
 
