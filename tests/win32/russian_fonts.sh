@@ -11,12 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/wine/wine_session.sh
 source "$here/../wine/wine_session.sh"
 
-if [ -z "${WINEPREFIX:-}" ] || [ ! -e "$WINEPREFIX/system.reg" ]; then
-  echo "SKIP: no Wine session (bash scripts/windows.sh sets one up)"
-  exit 77
-fi
-# The session's log, where the library writes what Wine says.
-: "${WINE_SESSION_LOG:=$WINEPREFIX.log}"
+wine_session_join || exit 77
 fonts=/usr/share/wine/fonts
 [ -e "$fonts/sserifer.fon" ] ||
   { echo "FAIL: $fonts/sserifer.fon is missing (package fonts-wine)" >&2; exit 1; }

@@ -32,6 +32,10 @@
 #       Ends every process of this session's prefix running the Windows
 #       program of that file name (coil-calculator.exe), and waits until they
 #       are gone. Processes of other prefixes, other people's, stay.
+#   wine_session_join
+#       For a test that runs inside a session started by another process
+#       (scripts/windows.sh, through ctest): fails, saying why, where there
+#       is none, so that the test can skip; otherwise finds its log.
 #   wine_session_log
 #       The file where Xvfb and the Wine set-up commands write what they say.
 #
@@ -41,6 +45,14 @@
 # them for as long as they live, and a harness that reads a Wine command's
 # output (ctest, $(…)) would otherwise wait for the session's end. For the
 # same reason Xvfb writes to the log file, never to the caller's output.
+
+wine_session_join() {
+  if [ -z "${WINEPREFIX:-}" ] || [ ! -e "$WINEPREFIX/system.reg" ]; then
+    echo "SKIP: no Wine session (bash scripts/windows.sh sets one up)"
+    return 1
+  fi
+  : "${WINE_SESSION_LOG:=$WINEPREFIX.log}"
+}
 
 wine_session_log() {
   printf '%s\n' "${WINE_SESSION_LOG:-/dev/null}"

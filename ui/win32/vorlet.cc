@@ -85,6 +85,14 @@ ControlClass ClassOf(std::size_t position_in_creation) {
   return {L"STATIC", kChild, 0};
 }
 
+// The frame around the client area at its designed place and size.
+RECT DesignedFrame(UINT dpi) {
+  const PixelRect client = ToPixels(kClientArea, static_cast<int>(dpi));
+  return FrameAround({client.left, client.top, client.left + client.width,
+                      client.top + client.height},
+                     kFrameStyle, kFrameExStyle, dpi);
+}
+
 class Vorlet {
  public:
   explicit Vorlet(HWND window) : window_(window) {}
@@ -95,6 +103,8 @@ class Vorlet {
   void CreateControls();
   void LayOut(UINT dpi);
   void Recolour();
+  // Moves the window's top-left corner to (left, top), sized as `frame`.
+  void Place(int left, int top, const RECT& frame);
   HWND Control(std::size_t row) const { return controls_[row]; }
 
   void OnCommand(int id, int code);
@@ -148,6 +158,11 @@ void Vorlet::LayOut(UINT dpi) {
   }
   // The old font goes only once no control uses it.
   font_ = std::move(font);
+}
+
+void Vorlet::Place(int left, int top, const RECT& frame) {
+  SetWindowPos(window_, nullptr, left, top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Vorlet::Recolour() {
@@ -239,14 +254,8 @@ LRESULT Vorlet::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                    MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
       const UINT dpi = WindowDpi(window_);
       LayOut(dpi);
-      const PixelRect client = ToPixels(kClientArea, static_cast<int>(dpi));
-      const RECT frame =
-          FrameAround({client.left, client.top, client.left + client.width,
-                       client.top + client.height},
-                      kFrameStyle, kFrameExStyle, dpi);
-      SetWindowPos(window_, nullptr, frame.left, frame.top,
-                   frame.right - frame.left, frame.bottom - frame.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      const RECT frame = DesignedFrame(dpi);
+      Place(frame.left, frame.top, frame);
       return 0;
     }
     case WM_DPICHANGED: {
@@ -255,12 +264,7 @@ LRESULT Vorlet::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const UINT dpi = HIWORD(wparam);
       const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
       LayOut(dpi);
-      const PixelRect client = ToPixels(kClientArea, static_cast<int>(dpi));
-      const RECT frame = FrameAround({0, 0, client.width, client.height},
-                                     kFrameStyle, kFrameExStyle, dpi);
-      SetWindowPos(window_, nullptr, suggested.left, suggested.top,
-                   frame.right - frame.left, frame.bottom - frame.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      Place(suggested.left, suggested.top, DesignedFrame(dpi));
       return 0;
     }
     case WM_ERASEBKGND: {
