@@ -143,8 +143,48 @@ x_start_window_manager() {
   # shellcheck disable=SC2086  # the command and its options split on purpose
   $command </dev/null >"$X_SCRATCH/wm.log" 2>&1 &
   X_WM_PID=$!
-  x_wait 30 x_window_manager_ready ||
-    x_fail "$1 did not take over the display within 30 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+  x_wait 60 x_window_manager_ready ||
+    x_fail "$1 did not take over the display within 60 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+  x_window_manager_settle "$1"
+}
+
+# A manager names itself on the root window before it is ready: openbox 3.6
+# sets _NET_SUPPORTING_WM_CHECK first and then loads its theme, which on a
+# first run builds the fontconfig caches for seconds. A window mapped in that
+# time is not managed until some later event wakes openbox, so the first
+# window of a test never appeared. The manager is ready once it has managed
+# a window of its own: mapped it in a frame (WM_STATE, _NET_FRAME_EXTENTS).
+# Meanwhile a root property is changed every poll, an event that wakes a
+# manager with the map request read but not yet handled.
+x_window_manager_settle() {
+  local probe=coil-wm-probe-$$ pid id= deadline=$((SECONDS + 60)) n=0
+  xmessage -name "$probe" -title "$probe" "$probe" >/dev/null 2>&1 &
+  pid=$!
+  until [ -n "$id" ] && x_managed "$id"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      x_end_process "$pid"
+      x_fail "$1 managed no window within 60 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+    fi
+    n=$((n + 1))
+    xprop -root -f _COIL_WM_PROBE 32c -set _COIL_WM_PROBE "$n" 2>/dev/null
+    sleep 0.1
+    [ -n "$id" ] ||
+      id=$(xdotool search --name "$(x_title_pattern "$probe")" 2>/dev/null |
+        head -n 1)
+  done
+  x_end_process "$pid"
+  x_wait 60 x_window_absent "$probe" ||
+    x_fail "$1 kept a closed window mapped for 60 s"
+}
+
+# Whether window $1 is mapped in a window manager's frame: the manager has
+# set its WM_STATE to Normal and its frame extents.
+x_managed() {
+  local props
+  props=$(xprop -id "$1" WM_STATE _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  grep -q 'window state: Normal' <<<"$props" &&
+    grep -q '^_NET_FRAME_EXTENTS(CARDINAL) = ' <<<"$props" &&
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # Started here, rather than on demand by D-Bus, so that it runs on this
