@@ -171,11 +171,14 @@ x_window_manager_settle() {
       x_fail "$1 managed no window within 60 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
     fi
     n=$((n + 1))
-    xprop -root -f _COIL_WM_PROBE 32c -set _COIL_WM_PROBE "$n" 2>/dev/null
+    xprop -root -f _COIL_WM_PROBE 32c -set _COIL_WM_PROBE "$n" 2>/dev/null ||
+      true
     sleep 0.1
-    [ -n "$id" ] ||
+    # Not found yet is no error (the callers run with set -e).
+    if [ -z "$id" ]; then
       id=$(xdotool search --name "$(x_title_pattern "$probe")" 2>/dev/null |
-        head -n 1)
+        head -n 1) || id=''
+    fi
   done
   x_end_process "$pid"
   x_wait 60 x_window_absent "$probe" ||
