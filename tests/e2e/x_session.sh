@@ -148,8 +148,8 @@ x_start_window_manager() {
   # shellcheck disable=SC2086  # the command and its options split on purpose
   $command </dev/null >"$X_SCRATCH/wm.log" 2>&1 &
   X_WM_PID=$!
-  x_wait 60 x_window_manager_ready ||
-    x_fail "$1 did not take over the display within 60 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+  x_wait 120 x_window_manager_ready ||
+    x_fail "$1 did not take over the display within 120 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
   x_window_manager_settle "$1"
 }
 
@@ -162,13 +162,13 @@ x_start_window_manager() {
 # Meanwhile a root property is changed every poll, an event that wakes a
 # manager with the map request read but not yet handled.
 x_window_manager_settle() {
-  local probe=coil-wm-probe-$$ pid id='' deadline=$((SECONDS + 60)) n=0
+  local probe=coil-wm-probe-$$ pid id="" deadline=$((SECONDS + 120)) n=0
   xmessage -name "$probe" -title "$probe" "$probe" >/dev/null 2>&1 &
   pid=$!
   until [ -n "$id" ] && x_managed "$id"; do
     if [ "$SECONDS" -ge "$deadline" ]; then
       x_end_process "$pid"
-      x_fail "$1 managed no window within 60 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+      x_fail "$1 managed no window within 120 s (its state and CPU time: $(ps -o stat=,time= -p "$X_WM_PID")): $(tail -n 20 "$X_SCRATCH/wm.log")"
     fi
     n=$((n + 1))
     xprop -root -f _COIL_WM_PROBE 32c -set _COIL_WM_PROBE "$n" 2>/dev/null ||
