@@ -19,7 +19,7 @@ if [ -z "$program" ]; then
   program=build/ui/coil-calculator
 fi
 [ -x "$program" ] || { echo "$program is not an executable" >&2; exit 1; }
-for tool in Xvfb xdotool xprop xwininfo import mutter dbus-run-session; do
+for tool in Xvfb xdotool xprop xwininfo xmessage import mutter dbus-run-session; do
   command -v "$tool" >/dev/null ||
     { echo "$tool is missing: run bash scripts/deps.sh test" >&2; exit 1; }
 done
@@ -33,8 +33,8 @@ x_start_server
 x_start_window_manager mutter
 
 x_launch "$program"
-window=$(x_find_window 20 "$X_MAIN_TITLE") ||
-  x_fail "no window titled '$X_MAIN_TITLE' within 20 s"
+window=$(x_find_window 60 "$X_MAIN_TITLE") ||
+  x_fail "no window titled '$X_MAIN_TITLE' within 60 s"
 
 for step in "Text1 2" "Text2 3" "Option2" "Text3 20"; do
   read -r control text <<<"$step"
@@ -51,7 +51,8 @@ grab() {
   local frame_left frame_right frame_top frame_bottom
   shift
   for id in "$@"; do
-    read -r x y w h < <(x_geometry "$id")
+    read -r x y w h < <(x_settled_geometry "$id") ||
+      x_fail "window $id did not settle within 30 s"
     IFS=', ' read -r frame_left frame_right frame_top frame_bottom < <(
       xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
     x=$((x - ${frame_left:-0})) y=$((y - ${frame_top:-0}))
@@ -74,8 +75,8 @@ grab() {
 grab docs/screenshot-window.png "$window"
 
 x_click_control "$window" Command1 || x_fail "could not click Command1"
-box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
-  x_fail "no window titled '$X_RESULTS_TITLE' within 10 s"
+box=$(x_find_window 30 "$X_RESULTS_TITLE") ||
+  x_fail "no window titled '$X_RESULTS_TITLE' within 30 s"
 xdotool mousemove 1000 740
 grab docs/screenshot-results.png "$box"
 

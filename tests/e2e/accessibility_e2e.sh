@@ -38,8 +38,8 @@ atspi() {
 
 x_launch env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program"
-window=$(x_find_window 20 "$X_MAIN_TITLE") ||
-  x_fail "no window titled '$X_MAIN_TITLE' within 20 s; log: $(cat "$X_SCRATCH/app.log")"
+window=$(x_find_window 60 "$X_MAIN_TITLE") ||
+  x_fail "no window titled '$X_MAIN_TITLE' within 60 s; log: $(cat "$X_SCRATCH/app.log")"
 x_wait 20 atspi registered "$X_APP_PID" 2>/dev/null ||
   x_fail "the program is not on the accessibility bus within 20 s; log: $(cat "$X_SCRATCH/app.log")"
 

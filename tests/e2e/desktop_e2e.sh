@@ -62,7 +62,7 @@ focused() {
 }
 
 expect_focus() {
-  x_wait 10 focused "$1" ||
+  x_wait 30 focused "$1" ||
     fail "$2: the focus is on $(xdotool getwindowfocus 2>&1), not on $1"
 }
 
@@ -72,7 +72,7 @@ plain_window=
 open_plain_window() {
   xmessage -name "$1" -title "$1" "$1" >/dev/null 2>&1 &
   plain_pids+=($!)
-  plain_window=$(x_find_window 10 "$1") || fail "no window '$1' within 10 s"
+  plain_window=$(x_find_window 30 "$1") || fail "no window '$1' within 30 s"
   expect_focus "$plain_window" "a new plain window"
 }
 
@@ -130,15 +130,15 @@ iconic() {
 # order of requests, and this one shows.
 synced_with_manager() {
   wmctrl -i -r "$window" -b add,above
-  x_wait 10 state_has _NET_WM_STATE_ABOVE ||
+  x_wait 30 state_has _NET_WM_STATE_ABOVE ||
     fail "the window manager answers no request"
   wmctrl -i -r "$window" -b remove,above
 }
 
 start_program() {
   x_launch "$program"
-  window=$(x_find_window 20 "$X_MAIN_TITLE") ||
-    fail "no window within 20 s; log: $(cat "$X_SCRATCH/app.log")"
+  window=$(x_find_window 60 "$X_MAIN_TITLE") ||
+    fail "no window within 60 s; log: $(cat "$X_SCRATCH/app.log")"
   expect_focus "$window" "right after the start"
 }
 
@@ -154,21 +154,23 @@ xdotool type --delay 20 3
 xdotool key Tab
 xdotool type --delay 20 20
 xdotool key Tab Down space shift+Tab End Return
-box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
-  fail "typing from the start gave no results box within 10 s"
+box=$(x_find_window 30 "$X_RESULTS_TITLE") ||
+  fail "typing from the start gave no results box within 30 s"
 expect_focus "$box" "with the results box open"
-# The results text is selectable: a click on its first line focuses it.
-read -r bx by bw _ < <(x_geometry "$box")
+# The results text is selectable: a click on its first line focuses it,
+# aimed where the manager has put the box.
+read -r bx by bw _ < <(x_settled_geometry "$box") ||
+  fail "the results box did not settle within 30 s"
 x_click_at $((bx + bw / 2)) $((by + 20)) ||
   fail "could not click into the results box"
-x_wait 5 copy_is "$X_TYPICAL_RESULTS" ||
+x_wait 15 copy_is "$X_TYPICAL_RESULTS" ||
   fail "the results box says '$(clipboard)', expected '$X_TYPICAL_RESULTS'"
 xdotool key Return
-x_wait 10 x_window_absent "$X_RESULTS_TITLE" ||
+x_wait 30 x_window_absent "$X_RESULTS_TITLE" ||
   fail "Return did not close the results box"
 expect_focus "$window" "after the results box closed"
 xdotool type --delay 20 5
-x_wait 5 copy_is 205 ||
+x_wait 15 copy_is 205 ||
   fail "typing after the box did not go on in the number of turns: '$(clipboard)'"
 say "typing from the start and after the box reaches the fields"
 
@@ -186,17 +188,22 @@ else
 fi
 
 # --- Minimize requests ---------------------------------------------------
-# Restores the minimized window as $1 does and sees it unlisted again.
-geometry_is() {
-  [ "$(x_geometry "$window")" = "$1" ]
+# Restores the minimized window as $1 does and sees it unlisted again, back
+# where it was. Both places are read once the window has settled: openbox
+# slides a restored window up from the bottom of the screen, and a reading
+# taken while it does (or as it turns back from a minimize still under way)
+# is a step of that slide, not where openbox keeps the window.
+settled_at() {
+  [ "$(x_settled_geometry "$window" 10)" = "$1" ]
 }
 
 minimize_and_restore() {
   local place
-  place=$(x_geometry "$window")
+  place=$(x_settled_geometry "$window") ||
+    fail "the window did not settle within 30 s: $(x_geometry "$window")"
   xdotool windowminimize "$window"
-  x_wait 10 iconic || fail "the window was not minimized within 10 s"
-  x_wait 10 listed ||
+  x_wait 30 iconic || fail "the window was not minimized within 30 s"
+  x_wait 30 listed ||
     fail "minimized but not listed: $(xprop -id "$window" _NET_WM_STATE)"
   managed "$window" || fail "minimized but not in the window manager's list"
   if [ "$1" = alt+Tab ]; then
@@ -208,10 +215,9 @@ minimize_and_restore() {
   fi
   expect_focus "$window" "restored by $1"
   ! iconic || fail "still minimized after $1"
-  x_wait 10 unlisted ||
+  x_wait 30 unlisted ||
     fail "restored by $1 but still listed: $(xprop -id "$window" _NET_WM_STATE)"
-  # Some managers (openbox) animate the way back; clicks aim at the end.
-  x_wait 10 geometry_is "$place" ||
+  x_wait 60 settled_at "$place" ||
     fail "restored by $1 to $(x_geometry "$window"), not to $place"
 }
 if [ "${minimizes[$manager]}" = yes ]; then
@@ -228,7 +234,7 @@ fi
 # (openbox): wait until its list has let it go.
 x_end_process "${plain_pids[0]}"
 plain_pids=()
-x_wait 10 eval '! managed "$front"' ||
+x_wait 30 eval '! managed "$front"' ||
   fail "the window manager keeps a closed window in its list"
 
 click_command2() {

@@ -124,8 +124,8 @@ orca_pid=$(ps -o pid= --ppid "$script_pid" | tr -d ' ')
 
 x_launch env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program"
-window=$(x_find_window 20 "$X_MAIN_TITLE") ||
-  x_fail "no window titled '$X_MAIN_TITLE' within 20 s"
+window=$(x_find_window 60 "$X_MAIN_TITLE") ||
+  x_fail "no window titled '$X_MAIN_TITLE' within 60 s"
 atspi() {
   timeout 20 "$X_PYTHON" "$here/atspi_tree.py" "$@"
 }

@@ -38,7 +38,7 @@ field_is() {
 }
 
 expect_field() {
-  x_wait 5 field_is "$1" "$2" ||
+  x_wait 15 field_is "$1" "$2" ||
     x_fail "$1 holds '$(field_text "$1")', expected '$2'"
 }
 
@@ -49,10 +49,11 @@ type_into() {
 }
 
 x_launch "$program"
-window=$(x_find_window 20 "$X_MAIN_TITLE") ||
-  x_fail "no window titled '$X_MAIN_TITLE' within 20 s; log: $(cat "$X_SCRATCH/app.log")"
+window=$(x_find_window 60 "$X_MAIN_TITLE") ||
+  x_fail "no window titled '$X_MAIN_TITLE' within 60 s; log: $(cat "$X_SCRATCH/app.log")"
 
-read -r _ _ width height < <(x_geometry "$window")
+read -r _ _ width height < <(x_settled_geometry "$window") ||
+  x_fail "the window did not settle within 30 s"
 [ "$width $height" = "492 125" ] ||
   x_fail "the client area is ${width}x$height, expected 492x125"
 
@@ -94,12 +95,13 @@ click Option2
 type_into Text3 20
 
 click Command1
-box=$(x_find_window 10 "$X_RESULTS_TITLE") ||
-  x_fail "no window titled '$X_RESULTS_TITLE' within 10 s"
+box=$(x_find_window 30 "$X_RESULTS_TITLE") ||
+  x_fail "no window titled '$X_RESULTS_TITLE' within 30 s"
 
 # The results text is selectable: focus it with a click on its first line,
 # halfway across the box, and copy all of it.
-read -r bx by bw _ < <(x_geometry "$box")
+read -r bx by bw _ < <(x_settled_geometry "$box") ||
+  x_fail "the results box did not settle within 30 s"
 x_click_at $((bx + bw / 2)) $((by + 20)) ||
   x_fail "could not click into the results box"
 xdotool key ctrl+a ctrl+c
@@ -109,11 +111,11 @@ results_text() {
 results_are_expected() {
   [ "$(results_text)" = "$X_TYPICAL_RESULTS" ]
 }
-x_wait 5 results_are_expected ||
+x_wait 15 results_are_expected ||
   x_fail "the results box says '$(results_text)', expected '$X_TYPICAL_RESULTS'"
 
 xdotool key Return
-x_wait 10 x_window_absent "$X_RESULTS_TITLE" ||
+x_wait 30 x_window_absent "$X_RESULTS_TITLE" ||
   x_fail "Return did not close the results box"
 
 # Closing the box leaves every field as it was.

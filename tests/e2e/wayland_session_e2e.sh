@@ -53,8 +53,8 @@ x_wait 15 test -S "$XDG_RUNTIME_DIR/$wayland_socket" ||
 # --- A Wayland session with Xwayland: X11, silently ----------------------
 x_launch env WAYLAND_DISPLAY="$wayland_socket" XDG_SESSION_TYPE=wayland \
   "$program"
-window=$(x_find_window 20 "$X_MAIN_TITLE") ||
-  x_fail "no window on the X server within 20 s; the program said: $(cat "$X_SCRATCH/app.log")"
+window=$(x_find_window 60 "$X_MAIN_TITLE") ||
+  x_fail "no window on the X server within 60 s; the program said: $(cat "$X_SCRATCH/app.log")"
 x_click_control "$window" Command2 || x_fail "could not click Command2"
 x_expect_clean_exit
 [ ! -s "$X_SCRATCH/app.log" ] ||
@@ -84,8 +84,8 @@ run_on_wayland() {
   shift
   x_launch env "$@" WAYLAND_DISPLAY="$wayland_socket" WAYLAND_DEBUG=client \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
-  x_wait 20 window_shown ||
-    x_fail "$how: the window was not shown on Wayland within 20 s; the program said: $(tail -n 40 "$X_SCRATCH/app.log")"
+  x_wait 60 window_shown ||
+    x_fail "$how: the window was not shown on Wayland within 60 s; the program said: $(tail -n 40 "$X_SCRATCH/app.log")"
   x_wait 20 atspi registered "$X_APP_PID" 2>/dev/null ||
     x_fail "$how: the program is not on the accessibility bus within 20 s"
   atspi press "$X_APP_PID" Выход || x_fail "$how: could not press Выход"

@@ -13,7 +13,8 @@
 #                         session are left out; returns in that run
 #   x_start_server        starts Xvfb on a free display, exports DISPLAY
 #   x_start_window_manager NAME   starts one of X_WINDOW_MANAGERS on it and
-#                         waits until it has taken over the display
+#                         waits until it has taken over the display and
+#                         manages windows (it maps an xmessage window to see)
 #   x_start_accessibility_bus     starts the accessibility bus on the
 #                         session bus, for Qt's AT-SPI bridge
 #   x_stop_all            ends the program started by x_launch, then the
@@ -25,6 +26,10 @@
 #   x_find_window SECONDS TITLE   polls every X_POLL_INTERVAL seconds
 #                         (default 0.05) for a mapped window titled exactly
 #                         TITLE and prints its id; fails after SECONDS
+#   x_geometry WINDOW     prints "X Y WIDTH HEIGHT" of its client area now
+#   x_settled_geometry WINDOW [SECONDS]   the same once the window manager
+#                         has put the window where it keeps it and nothing
+#                         has moved it for X_SETTLE_TIME (0.5) seconds
 #   x_click_at X Y        clicks at X, Y (screen pixels) with the real pointer
 #   x_click WINDOW X Y    clicks at X, Y (device-independent pixels from the
 #                         window's top-left) with the real pointer
@@ -143,8 +148,51 @@ x_start_window_manager() {
   # shellcheck disable=SC2086  # the command and its options split on purpose
   $command </dev/null >"$X_SCRATCH/wm.log" 2>&1 &
   X_WM_PID=$!
-  x_wait 30 x_window_manager_ready ||
-    x_fail "$1 did not take over the display within 30 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+  x_wait 120 x_window_manager_ready ||
+    x_fail "$1 did not take over the display within 120 s: $(tail -n 20 "$X_SCRATCH/wm.log")"
+  x_window_manager_settle "$1"
+}
+
+# A manager names itself on the root window before it is ready: openbox 3.6
+# sets _NET_SUPPORTING_WM_CHECK first and then loads its theme, which on a
+# first run builds the fontconfig caches for seconds. A window mapped in that
+# time is not managed until some later event wakes openbox, so the first
+# window of a test never appeared. The manager is ready once it has managed
+# a window of its own: mapped it in a frame (WM_STATE, _NET_FRAME_EXTENTS).
+# Meanwhile a root property is changed every poll, an event that wakes a
+# manager with the map request read but not yet handled.
+x_window_manager_settle() {
+  local probe=coil-wm-probe-$$ pid id="" deadline=$((SECONDS + 120)) n=0
+  xmessage -name "$probe" -title "$probe" "$probe" >/dev/null 2>&1 &
+  pid=$!
+  until [ -n "$id" ] && x_managed "$id"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      x_end_process "$pid"
+      x_fail "$1 managed no window within 120 s (its state and CPU time: $(ps -o stat=,time= -p "$X_WM_PID")): $(tail -n 20 "$X_SCRATCH/wm.log")"
+    fi
+    n=$((n + 1))
+    xprop -root -f _COIL_WM_PROBE 32c -set _COIL_WM_PROBE "$n" 2>/dev/null ||
+      true
+    sleep 0.1
+    # Not found yet is no error (the callers run with set -e).
+    if [ -z "$id" ]; then
+      id=$(xdotool search --name "$(x_title_pattern "$probe")" 2>/dev/null |
+        head -n 1) || id=''
+    fi
+  done
+  x_end_process "$pid"
+  x_wait 60 x_window_absent "$probe" ||
+    x_fail "$1 kept a closed window mapped for 60 s"
+}
+
+# Whether window $1 is mapped in a window manager's frame: the manager has
+# set its WM_STATE to Normal and its frame extents.
+x_managed() {
+  local props
+  props=$(xprop -id "$1" WM_STATE _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  grep -q 'window state: Normal' <<<"$props" &&
+    grep -q '^_NET_FRAME_EXTENTS(CARDINAL) = ' <<<"$props" &&
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # Started here, rather than on demand by D-Bus, so that it runs on this
@@ -250,6 +298,74 @@ x_geometry() {
     END { if (h == "") exit 1; print x, y, w, h }'
 }
 
+# The window manager's frame around window $1: its ancestor that is a child
+# of the root window, or the window itself where no manager reparented it.
+x_frame() {
+  local window=$1 tree parent root
+  while :; do
+    tree=$(xwininfo -tree -id "$window" 2>/dev/null) || return 1
+    root=$(awk '/Root window id:/ { print $4 }' <<<"$tree")
+    parent=$(awk '/Parent window id:/ { print $4 }' <<<"$tree")
+    [ -n "$parent" ] || return 1
+    [ $((parent)) -eq $((root)) ] && break
+    window=$parent
+  done
+  echo $((window))
+}
+
+# Prints window $1's client area and its frame's rectangle while the window
+# is where its window manager keeps it: mapped, and, in a frame, in the
+# Normal state with its frame extents set and inside a frame that holds it
+# and those extents. Fails otherwise: while the manager animates a minimize
+# or a restore (openbox shrinks the frame to its title bar and slides it to
+# and from the bottom of the screen), or has not finished framing it.
+x_placement() {
+  local geometry frame left right top bottom x y w h fx fy fw fh
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 1
+  geometry=$(x_geometry "$1") || return 1
+  frame=$(x_frame "$1") || return 1
+  if [ "$frame" -ne $(($1)) ]; then
+    x_managed "$1" || return 1
+    IFS=', ' read -r left right top bottom < <(
+      xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^.* = //p')
+    [ -n "$bottom" ] || return 1
+    read -r x y w h <<<"$geometry"
+    read -r fx fy fw fh < <(x_geometry "$frame") || return 1
+    ((fx <= x - left && fy <= y - top &&
+      fx + fw >= x + w + right && fy + fh >= y + h + bottom)) || return 1
+    geometry+=" | $fx $fy $fw $fh"
+  fi
+  echo "$geometry"
+}
+
+# Prints "X Y WIDTH HEIGHT" of window $1's client area once it has settled:
+# in place (x_placement), and the same place and frame for X_SETTLE_TIME
+# seconds (default 0.5) of polling, so that no move or resize is still under
+# way. Fails after $2 seconds (default 30). A reading taken as soon as the
+# window shows may be a step of the manager's animation, or a place it is
+# about to change.
+x_settled_geometry() {
+  local window=$1 reading last='' since=0 now
+  local quiet_us deadline=$((SECONDS + ${2:-30}))
+  quiet_us=$(awk -v s="${X_SETTLE_TIME:-0.5}" 'BEGIN { printf "%d", s * 1e6 }')
+  while :; do
+    now=${EPOCHREALTIME/[.,]/}
+    if reading=$(x_placement "$window"); then
+      if [ "$reading" != "$last" ]; then
+        last=$reading
+        since=$now
+      elif ((now - since >= quiet_us)); then
+        echo "${reading%% |*}"
+        return 0
+      fi
+    else
+      last=''
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep "${X_POLL_INTERVAL:-0.05}"
+  done
+}
+
 x_pointer_at() {
   local X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell)"
@@ -265,8 +381,15 @@ x_click_at() {
 }
 
 x_click() {
-  local window=$1 x=$2 y=$3 wx wy ww
-  read -r wx wy ww _ < <(x_geometry "$window") || return 1
+  local window=$1 x=$2 y=$3 wx wy ww place
+  # Under a window manager the window may still be on its way to its place;
+  # without one nothing moves it once it shows.
+  if [ -n "$X_WM_PID" ]; then
+    place=$(x_settled_geometry "$window") || return 1
+  else
+    place=$(x_geometry "$window") || return 1
+  fi
+  read -r wx wy ww _ <<<"$place"
   # The window is laid out in device-independent pixels; scale them by the
   # window's actual width so that a high-DPI setting still hits the control.
   x_click_at $((wx + (x * ww + 246) / 492)) $((wy + (y * ww + 246) / 492))
