@@ -90,6 +90,28 @@ wine_session_restart_server() {
   # rpcss, plugplay, winedevice), which stay as long as the server and keep
   # that program's output: let it be this one, writing to the log.
   wine cmd /c exit >>"$WINE_SESSION_LOG" 2>&1 </dev/null
+  _wine_session_start_desktop
+}
+
+# Wine starts the virtual desktop with the first window of a server and
+# gives it 10 s; on a loaded machine, after a server restart, that was seen
+# to run out, and every window of that server failed to be created. The
+# desktop is started here instead, with as long as it needs.
+_wine_session_start_desktop() {
+  local size tries
+  size=$(wine reg query 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+    2>>"$WINE_SESSION_LOG" </dev/null | tr -d '\r' |
+    sed -n 's/.*REG_SZ[[:space:]]*//p')
+  [ -n "$size" ] || return 0  # No virtual desktop set yet.
+  wine explorer.exe "/desktop=Default,$size" >>"$WINE_SESSION_LOG" 2>&1 \
+    </dev/null &
+  for ((tries = 0; tries < 1200; tries++)); do
+    xdotool search --name '^Default - Wine desktop$' >/dev/null 2>&1 &&
+      return 0
+    sleep 0.1
+  done
+  echo "wine_session: Wine's desktop did not appear within 120 s" >&2
+  return 1
 }
 
 wine_session_start() {
