@@ -6,6 +6,11 @@
 #       that shows no window yet) it only checks that the program starts and
 #       ends with status 0.
 
+# The session's functions: a script run by bash, as the package checks are,
+# does not inherit them from the shell that started the session.
+# shellcheck source=tests/wine/wine_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tests/wine/wine_session.sh"
+
 COIL_WINDOW_TITLE='Расчёт катушек индуктивности (однослойных, цилиндрических, без сердечника)'
 
 expect_program_window() {
@@ -31,7 +36,24 @@ expect_program_window() {
     return 1
   fi
   echo "ok: $exe shows its window"
-  wine_session_end_program "$image"
-  wait "$pid" 2>/dev/null
+  # Ended as a user ends it: the new window has the keyboard, and Alt+F4
+  # closes it. The program must then end by itself, with status 0.
+  xdotool key alt+F4
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: $exe still runs 10 s after Alt+F4"
+    wine_session_end_program "$image"
+    return 1
+  fi
+  status=0
+  wait "$pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "FAIL: $exe ended with status $status after Alt+F4"
+    return 1
+  fi
   return 0
 }
