@@ -53,8 +53,10 @@ windows_packages=(
   # GoogleTest's sources, built with the cross compilers.
   googletest
   # Wine runs the tests; wine32 (from the i386 architecture) runs the 32-bit
-  # ones. fonts-wine has the MS Sans Serif the window asks for.
-  wine wine64 wine32:i386 fonts-wine
+  # ones. fonts-wine has the MS Sans Serif the window asks for; Wine has no
+  # Microsoft Sans Serif, which the window takes where MS Sans Serif has no
+  # size, and the tests stand Liberation Sans, of Arial's widths, in for it.
+  wine wine64 wine32:i386 fonts-wine fonts-liberation2
   # The window tests: a display of their own, and real X input; the
   # end-to-end test's screenshots (import).
   xvfb xdotool imagemagick

@@ -19,5 +19,13 @@ cp -u "$fonts"/*.ttf "$fonts"/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
   /v 'MS Sans Serif' /t REG_SZ /d sserifer.fon /f \
   >>"$(wine_session_log)" 2>&1 </dev/null
+# Windows has Microsoft Sans Serif, the scalable face the window takes
+# where MS Sans Serif has no size (150 % among them); Wine has none, and
+# would otherwise take whatever sans face the machine happens to have,
+# wider on some. Liberation Sans has Arial's widths, as Microsoft Sans
+# Serif nearly does.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+  /v 'Microsoft Sans Serif' /t REG_SZ /d 'Liberation Sans' /f \
+  >>"$(wine_session_log)" 2>&1 </dev/null
 # Fonts are read when the server starts.
 wine_session_restart_server
