@@ -15,9 +15,6 @@ namespace coil::ui {
 // Appends the UTF-8 form of one Unicode scalar value.
 void AppendUtf8(char32_t code_point, std::string& out);
 
-// Appends the UTF-16 form of one Unicode scalar value.
-void AppendUtf16(char32_t code_point, std::u16string& out);
-
 // Unit is char16_t, or wchar_t where that is 16 bits wide (Windows): the
 // Windows API's own strings convert without a copy of their own.
 template <typename Unit>

@@ -21,7 +21,6 @@ class WindowColours {
   // Reads the theme again; call when the system says it changed.
   void Refresh();
 
-  bool high_contrast() const { return high_contrast_; }
   // The background of the window, its labels and its push buttons.
   COLORREF face() const;
   HBRUSH face_brush() const;

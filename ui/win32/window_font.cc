@@ -41,11 +41,12 @@ bool DrawsAsAsked(HFONT font, const wchar_t* face, int pixels) {
          metrics.tmHeight - metrics.tmInternalLeading == pixels;
 }
 
-}  // namespace
-
+// The character height, in pixels, that 8.25 points take at `dpi`.
 int WindowFontPixels(UINT dpi) {
   return MulDiv(825, static_cast<int>(dpi), 7200);
 }
+
+}  // namespace
 
 WindowFont::WindowFont(UINT dpi) {
   const int pixels = WindowFontPixels(dpi);

@@ -21,9 +21,6 @@ class WindowFont {
   HFONT font_;
 };
 
-// The character height, in pixels, that 8.25 points take at `dpi`.
-int WindowFontPixels(UINT dpi);
-
 }  // namespace coil::ui
 
 #endif  // COIL_UI_WIN32_WINDOW_FONT_H_
