@@ -250,20 +250,23 @@ if ! x_wait 20 expect_value; then
 fi
 settle
 # Word by word: the word at the end of the text is what froze the program.
-# Control is let go after the arrow, as fingers do; Orca takes an arrow let
-# go after Control for a move by one character.
+# Orca reads a caret move as a move by word only while Control is still down
+# when the move reaches it (it takes the modifiers of the last key event it
+# saw), and a slow program can report the move after a quick finger lets
+# Control go; so Control is held until Orca has spoken, as a user holding
+# Control for the next word does.
 word_move() {
-  xdotool keydown ctrl key "$1" keyup ctrl
+  xdotool keydown ctrl key "$1"
+  expect "$2"
+  xdotool keyup ctrl
 }
 step "End, Ctrl+Left"
 xdotool key End
 settle
-word_move Left
-expect 20
+word_move Left 20
 settle
 step "Ctrl+Right"
-word_move Right
-expect 20
+word_move Right 20
 settle
 # The program still answers: its tree is read, and Orca follows the focus.
 if ! atspi tree "$X_APP_PID" >/dev/null 2>&1; then
