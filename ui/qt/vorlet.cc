@@ -25,7 +25,7 @@
 #include "ui/qt/frame_hints.h"
 #include "ui/qt/line_edit_accessible.h"
 #include "ui/qt/option_group_label.h"
-#include "ui/qt/spoken_text.h"
+#include "ui/spoken_text.h"
 
 namespace coil::ui {
 namespace {
@@ -35,10 +35,6 @@ constexpr char kCaption[] =
     "сердечника)";
 
 constexpr QColor kLightGrey(192, 192, 192);
-
-// What a screen reader calls the third text box until an option is chosen:
-// the box has no prompt yet, and typing into it means nothing until then.
-constexpr char kNoChoiceYetName[] = "Сначала выберите, что известно";
 
 QRect ToPixels(const TwipsRect& rect) {
   return QRect(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
@@ -170,15 +166,15 @@ Vorlet::Vorlet(QWidget* parent)
       label->setBuddy(named);
     }
   }
-  text3_->setAccessibleName(QString::fromUtf8(kNoChoiceYetName));
+  text3_->setAccessibleName(FromUtf8(kNoChoiceYetName));
   // Each option describes the prompt it brings up. A screen reader says the
   // description whenever the option gets the focus, by Tab, an arrow key or
   // a click; a click chooses the option as it reaches it, and so do the
   // arrow keys once an option is chosen. The description never changes:
   // Qt 6.4 announces a changed name or description without its text, which
   // Orca cannot say.
-  option1_->setAccessibleDescription(SpokenForm(FromUtf8(InductancePrompt)));
-  option2_->setAccessibleDescription(SpokenForm(FromUtf8(TurnsPrompt)));
+  option1_->setAccessibleDescription(FromUtf8(SpokenForm(InductancePrompt)));
+  option2_->setAccessibleDescription(FromUtf8(SpokenForm(TurnsPrompt)));
 
   auto* options = new QButtonGroup(this);
   options->addButton(option1_);
@@ -240,7 +236,7 @@ void Vorlet::Option2Click() { ShowPrompt(TurnsPrompt); }
 
 void Vorlet::ShowPrompt(std::string_view prompt) {
   label4_->setText(FromUtf8(prompt));
-  const QString spoken = SpokenForm(label4_->text());
+  const QString spoken = FromUtf8(SpokenForm(prompt));
   label4_->setAccessibleName(spoken);
   text3_->setAccessibleName(spoken);
 }
