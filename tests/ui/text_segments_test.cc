@@ -1,6 +1,6 @@
 // The segments a screen reader is given around an offset, on the texts that
-// matter: the ends of the text, a space between words, a decimal point, a
-// letter built of two code points, and texts with nothing to find.
+// matter: the ends of the text, a space between words, a decimal point or
+// comma, a letter built of two code points, and texts with nothing to find.
 #include "ui/qt/text_segments.h"
 
 #include <QTest>
