@@ -12,6 +12,8 @@
 namespace coil {
 namespace {
 
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
          c == '\r';
@@ -28,6 +30,33 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos) {
 // decimal key types a comma: both mean the same number. Whichever the user
 // types, there is one separator per number; a second one ends it.
 bool IsDecimalSeparator(char c) { return c == '.' || c == ','; }
+
+// The minus sign U+2212 is what word processors, web pages and typeset tables
+// give for a negative number, and what a copy from them brings along; it
+// stands wherever the hyphen-minus may. Gives the length of a sign at pos, or
+// 0 for none.
+std::size_t SignLength(std::string_view text, std::size_t pos) {
+  const std::string_view rest = text.substr(pos);
+  if (rest.starts_with('+') || rest.starts_with('-')) return 1;
+  if (rest.starts_with(kMinusSign)) return kMinusSign.size();
+  return 0;
+}
+
+// On the Russian layout the Latin e is another key, and the Cyrillic е and Е
+// look the same: "1е-3" means a thousandth whichever was typed. Gives the
+// length of an exponent letter at pos, or 0 for none.
+std::size_t ExponentMarkLength(std::string_view text, std::size_t pos) {
+  constexpr std::string_view kMarks[] = {
+      "e", "E",
+      "\xD0\xB5",  // U+0435 Cyrillic е
+      "\xD0\x95",  // U+0415 Cyrillic Е
+  };
+  const std::string_view rest = text.substr(pos);
+  for (const std::string_view mark : kMarks) {
+    if (rest.starts_with(mark)) return mark.size();
+  }
+  return 0;
+}
 
 // Russian writes a thousand as «1 000»: the integer part in groups of three
 // digits, each after one blank. Text copied from a word processor, a
@@ -74,19 +103,22 @@ struct NumberPrefix {
   bool has_separator = false;  // "." or "," at integer_end
   std::size_t fraction_begin = 0;
   std::size_t fraction_end = 0;
-  std::size_t exponent_begin = 0;  // the exponent's sign or first digit
-  std::size_t end = 0;             // one past the last character of the number
+  std::size_t exponent_digits = 0;  // the exponent's first digit
+  std::size_t end = 0;              // one past the last character of the number
   bool has_digits = false;
   bool has_exponent = false;
+  bool exponent_negative = false;
+  // Only "e" or "E" and an ASCII sign or none, as std::from_chars reads them.
+  bool plain_exponent = true;
 };
 
 NumberPrefix ScanNumber(std::string_view text) {
   NumberPrefix p;
   std::size_t pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    p.negative = text[pos] == '-';
-    ++pos;
+  if (const std::size_t sign = SignLength(text, pos); sign > 0) {
+    p.negative = text[pos] != '+';
+    pos += sign;
   }
   p.begin = pos;
   p.integer_end = SkipDigits(text, pos);
@@ -110,15 +142,18 @@ NumberPrefix ScanNumber(std::string_view text) {
   p.has_digits = p.integer_end > p.begin || p.fraction_end > p.fraction_begin;
   if (!p.has_digits) return p;
   p.end = pos;
-  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-    std::size_t exp = pos + 1;
-    const std::size_t exponent_begin = exp;
-    if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
+  if (const std::size_t mark = ExponentMarkLength(text, pos); mark > 0) {
+    std::size_t exp = pos + mark;
+    const std::size_t sign = SignLength(text, exp);
+    const bool negative = sign > 0 && text[exp] != '+';
+    exp += sign;
     const std::size_t digits_end = SkipDigits(text, exp);
     // "2e" or "2e+" end the number before the e: an exponent needs a digit.
     if (digits_end > exp) {
       p.has_exponent = true;
-      p.exponent_begin = exponent_begin;
+      p.exponent_negative = negative;
+      p.exponent_digits = exp;
+      p.plain_exponent = mark == 1 && sign <= 1;
       p.end = digits_end;
     }
   }
@@ -143,20 +178,18 @@ std::int64_t DecimalMagnitude(std::string_view text, const NumberPrefix& p) {
   if (magnitude > kSaturation) magnitude = kSaturation;
   if (magnitude < -kSaturation) magnitude = -kSaturation;
   if (p.has_exponent) {
-    std::size_t pos = p.exponent_begin;
-    bool negative = false;
-    if (text[pos] == '+' || text[pos] == '-') negative = text[pos++] == '-';
     std::int64_t exponent = 0;
-    for (; pos < p.end; ++pos) {
+    for (std::size_t pos = p.exponent_digits; pos < p.end; ++pos) {
       if (exponent < kSaturation) exponent = exponent * 10 + (text[pos] - '0');
     }
-    magnitude += negative ? -exponent : exponent;
+    magnitude += p.exponent_negative ? -exponent : exponent;
   }
   return magnitude;
 }
 
 // The number as std::from_chars reads it: the integer digits without their
-// group separators, and a point for the decimal separator, whichever it was.
+// group separators, a point for the decimal separator, "e" for the exponent
+// letter and "-" for the exponent's minus sign, whichever they were.
 std::string PlainNumber(std::string_view text, const NumberPrefix& p) {
   std::string plain;
   plain.reserve(p.end - p.begin);
@@ -164,7 +197,12 @@ std::string PlainNumber(std::string_view text, const NumberPrefix& p) {
     if (IsDigit(text[i])) plain += text[i];
   }
   if (p.has_separator) plain += '.';
-  plain.append(text.substr(p.fraction_begin, p.end - p.fraction_begin));
+  plain.append(
+      text.substr(p.fraction_begin, p.fraction_end - p.fraction_begin));
+  if (p.has_exponent) {
+    plain += p.exponent_negative ? "e-" : "e";
+    plain.append(text.substr(p.exponent_digits, p.end - p.exponent_digits));
+  }
   return plain;
 }
 
@@ -176,14 +214,15 @@ double ReadNumber(std::string_view text) {
 
   // std::from_chars is locale-independent, correctly rounded and linear; it
   // gets exactly the unsigned prefix we accepted, so it cannot read further.
-  // It knows neither the comma nor digit groups, so a number with either is
-  // handed over as a plain copy («1 000,5» as "1000.5"): the field itself is
+  // It knows neither the comma, nor digit groups, nor the Cyrillic exponent
+  // letters and the minus sign U+2212, so a number with any of them is handed
+  // over as a plain copy («1 000,5е−3» as "1000.5e-3"): the field itself is
   // never changed. The copy holds no groups, so scanning it again gives its
   // parts as positions into it.
   std::string_view number = text;
   NumberPrefix p = scanned;
   std::string plain;
-  if (scanned.grouped ||
+  if (scanned.grouped || !scanned.plain_exponent ||
       (scanned.has_separator && text[scanned.integer_end] != '.')) {
     plain = PlainNumber(text, scanned);
     number = plain;
@@ -213,11 +252,18 @@ double ReadNumber(std::string_view text) {
 
 std::string NumberText(double x) {
   if (x == 0.0) return "0";  // also -0.0: a signed zero means nothing here
-  // Shortest round-trip form, "." as the point whatever the locale.
+  // Shortest round-trip form, whatever the locale. Russian writes the decimal
+  // comma, and a spreadsheet in Russian settings takes "1,5" pasted from the
+  // box for a number where it would take "1.5" for the first of May. No digit
+  // groups: without them the text reads back to the same double.
   std::array<char, 64> buffer{};
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-  return std::string(buffer.data(), result.ptr);
+  std::string text(buffer.data(), result.ptr);
+  for (char& c : text) {
+    if (c == '.') c = ',';
+  }
+  return text;
 }
 
 }  // namespace coil

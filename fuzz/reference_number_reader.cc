@@ -65,7 +65,7 @@ enum class State {
   kGroup3,        // a group's three digits (accepting unless a digit follows)
   kBarePoint,     // a separator (point or comma) with no digit before it
   kFraction,      // a separator after digits, or fraction digits (accepting)
-  kExponentMark,  // e or E after the mantissa
+  kExponentMark,  // e, E, е or Е after the mantissa
   kExponentSign,  // the exponent's sign
   kExponent,      // exponent digits (accepting)
   kStop,
@@ -79,9 +79,11 @@ bool IsAccepting(State s) {
 
 State Next(State s, char32_t c) {
   const bool digit = c >= U'0' && c <= U'9';
-  const bool sign = c == U'+' || c == U'-';
+  // U+2212 is the minus sign of typeset text; е and Е are the Cyrillic
+  // letters the Russian layout types for e and E.
+  const bool sign = c == U'+' || c == U'-' || c == U'\u2212';
   const bool point = c == U'.' || c == U',';
-  const bool mark = c == U'e' || c == U'E';
+  const bool mark = c == U'e' || c == U'E' || c == U'\u0435' || c == U'\u0415';
   const bool blank = c == U' ' || c == U'\t' || c == U'\n' || c == U'\v' ||
                      c == U'\f' || c == U'\r';
   const bool group_space =
@@ -178,12 +180,23 @@ std::optional<double> ReferenceReadNumber(std::string_view text) {
   std::string number(
       text.substr(prefix.number_begin, prefix.end - prefix.number_begin));
   // The grammar lets at most one separator through, and strtod in the "C"
-  // locale takes only the point, and no digit groups: only the ASCII
-  // characters of the number other than the space are kept.
+  // locale takes only the point, the Latin e and the hyphen-minus, and no
+  // digit groups: each character of the number is put as strtod writes it,
+  // and the group separators are left out.
   std::string plain;
-  for (char c : number) {
-    if (c == ',') c = '.';
-    if (c != ' ' && static_cast<unsigned char>(c) < 0x80) plain += c;
+  for (std::size_t i = 0; i < number.size();) {
+    const CodePoint c = Decode(number, i);
+    i += c.length;
+    if (c.value == U',') {
+      plain += '.';
+    } else if (c.value == U'\u2212') {
+      plain += '-';
+    } else if (c.value == U'E' || c.value == U'\u0435' ||
+               c.value == U'\u0415') {
+      plain += 'e';
+    } else if (c.value != U' ' && c.value < 0x80) {
+      plain += static_cast<char>(c.value);
+    }
   }
   number = plain;
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});

@@ -12,7 +12,8 @@
 namespace coil::fuzzing {
 
 // Where the leading number of a text lies: after the blanks, through the sign,
-// digits in groups or not, decimal separator (point or comma) and exponent,
+// digits in groups or not, decimal separator (point or comma) and exponent
+// (e, E, е or Е; the signs "+", "-" and U+2212 before the number and in it),
 // up to the longest prefix that is a number and that a digit does not go on
 // from inside a group.
 struct ReferencePrefix {

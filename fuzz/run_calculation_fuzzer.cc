@@ -7,8 +7,9 @@
 //
 // Beyond not crashing, every outcome must be one of the two boxes: the fixed
 // failure box, or a results box of exactly three lines whose numbers are
-// whole numbers of the reading grammar written with a decimal point, finite,
-// and exactly the values the formulas give for the fields as read.
+// whole numbers of the reading grammar written with a decimal comma and
+// nothing but ASCII (no point, no groups, no Cyrillic letter or minus sign),
+// finite, and exactly the values the formulas give for the fields as read.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -142,9 +143,14 @@ void CheckResultsText(const Fields& f, const coil::CalculationOutcome& outcome,
     if (!coil::fuzzing::IsWholeNumber(*numbers[i])) {
       Fail(f, outcome, "a shown number is not a number");
     }
-    // Fields may use a decimal comma; the box always writes a point.
-    if (numbers[i]->find(',') != std::string_view::npos) {
-      Fail(f, outcome, "a shown number has a decimal comma");
+    // Fields may use either separator and the Russian letters and signs;
+    // the box always writes the comma, the Latin e and the hyphen-minus.
+    if (numbers[i]->find('.') != std::string_view::npos) {
+      Fail(f, outcome, "a shown number has a decimal point");
+    }
+    if (numbers[i]->find_first_not_of("0123456789,e+-") !=
+        std::string_view::npos) {
+      Fail(f, outcome, "a shown number has a character of its own");
     }
     double shown = 0.0;
     try {

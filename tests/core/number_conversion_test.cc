@@ -26,6 +26,15 @@ const std::string kThin = "\xE2\x80\x89";   // U+2009 thin space
 const std::string kHairSpace = "\xE2\x80\x8A";    // U+200A
 const std::string kFigureSpace = "\xE2\x80\x87";  // U+2007
 const std::string kOverlongNbsp = "\xC0\xA0";
+// The minus sign, and dashes that look like it but are no sign.
+const std::string kMinus = "\xE2\x88\x92";   // U+2212
+const std::string kEnDash = "\xE2\x80\x93";  // U+2013
+const std::string kHyphen = "\xE2\x80\x90";  // U+2010
+// Cyrillic exponent letters е (U+0435) and Е (U+0415), and their neighbours.
+const std::string kCyrE = "\xD0\xB5";
+const std::string kCyrCapitalE = "\xD0\x95";
+const std::string kCyrYo = "\xD1\x91";  // ё, U+0451
+const std::string kCyrDe = "\xD0\xB4";  // д, U+0434
 
 struct ReadCase {
   std::string text;
@@ -50,6 +59,9 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     } else if (rest.starts_with(kThin)) {
       *os << "<U+2009>";
       i += kThin.size() - 1;
+    } else if (rest.starts_with(kMinus)) {
+      *os << "<U+2212>";
+      i += kMinus.size() - 1;
     } else if ((c0 == 0xD0 || c0 == 0xD1) && rest.size() > 1 &&
                (static_cast<unsigned char>(rest[1]) & 0xC0) == 0x80) {
       *os << rest.substr(0, 2);
@@ -139,6 +151,46 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{",5 000", 0.5}, ReadCase{"1e3 000", 1000},
         ReadCase{"1 000e 3", 1000}, ReadCase{"1,000 000", 1},
         ReadCase{"1,000", 1},
+        // The Cyrillic е and Е are exponent letters, and the minus sign
+        // U+2212 is a sign, before the number and in the exponent.
+        ReadCase{"1" + kCyrE + "-3", 0.001},
+        ReadCase{"1" + kCyrCapitalE + "3", 1000},
+        ReadCase{"2,5" + kCyrE + "2", 250}, ReadCase{"1" + kCyrE + "+3", 1000},
+        ReadCase{"1" + kCyrE + kMinus + "3", 0.001},
+        ReadCase{"1e" + kMinus + "3", 0.001},
+        ReadCase{"25" + kCyrCapitalE + kMinus + "1", 2.5},
+        ReadCase{kMinus + "2", -2}, ReadCase{kMinus + "2,5", -2.5},
+        ReadCase{kMinus + ",5", -0.5}, ReadCase{kMinus + "0", -0.0},
+        ReadCase{" " + kMinus + "1 000", -1000},
+        ReadCase{kMinus + "1" + kCyrE + kMinus + "3 см", -0.001},
+        ReadCase{"1 000" + kCyrE + "3", 1e6},
+        ReadCase{"1" + kCyrE + "3,5", 1000}, ReadCase{"1" + kCyrE + "-400", 0},
+        ReadCase{kMinus + "1" + kCyrE + kMinus + "400", -0.0},
+        ReadCase{"2,4703282292062327208828439643411068618252990130716238221279"
+                 "284125033775364" +
+                     kCyrE + kMinus + "324",
+                 std::numeric_limits<double>::denorm_min()},
+        // Without a digit after it the letter ends the number, as e does;
+        // every other Cyrillic letter, a second sign and other dashes end
+        // it too.
+        ReadCase{"1" + kCyrE, 1}, ReadCase{"1" + kCyrE + "+", 1},
+        ReadCase{"1" + kCyrE + kMinus, 1},
+        ReadCase{"1" + kCyrE + kMinus + "x", 1},
+        ReadCase{"1" + kCyrE + kCyrE + "5", 1}, ReadCase{"1" + kCyrE + "e5", 1},
+        ReadCase{"1" + kCyrE + " 3", 1},
+        ReadCase{"1" + kCyrE + kMinus + kMinus + "3", 1},
+        ReadCase{"1" + kCyrYo + "3", 1}, ReadCase{"1" + kCyrDe + "3", 1},
+        ReadCase{"2" + kCyrE + "3" + kCyrE + "4", 2000},
+        ReadCase{kCyrE + "5", 0}, ReadCase{kMinus + kCyrE + "5", 0},
+        ReadCase{kMinus, 0}, ReadCase{kMinus + " 5", 0},
+        ReadCase{kMinus + kMinus + "5", 0}, ReadCase{"-" + kMinus + "5", 0},
+        ReadCase{"+" + kMinus + "5", 0}, ReadCase{"1" + kMinus + "3", 1},
+        ReadCase{kEnDash + "5", 0}, ReadCase{kHyphen + "5", 0},
+        ReadCase{"1e" + kEnDash + "3", 1},
+        // A cut letter or sign is none.
+        ReadCase{"1" + kCyrE.substr(0, 1) + "3", 1},
+        ReadCase{kMinus.substr(0, 2) + "5", 0},
+        ReadCase{"1e" + kMinus.substr(0, 2) + "3", 1},
         // No number at the start reads as zero.
         ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"abc", 0},
         ReadCase{"-", 0}, ReadCase{"+", 0}, ReadCase{".", 0}, ReadCase{"-.", 0},
@@ -176,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadNumberFailureTest, NumbersTooLargeForADoubleFail) {
   for (const std::string& text : std::vector<std::string>{
-           "1e400", "-1e400", "1.7976931348623159e308",
+           "1e400", "-1e400", "1" + kCyrE + "400",
+           kMinus + "1" + kCyrCapitalE + "+400", "1.7976931348623159e308",
            "1,7976931348623159e308", "-9,9e999", "1e99999999999999999999",
            std::string(400, '9'), "0." + std::string(400, '0') + "1e800",
            "179 769 313 486 231 580 793 728 971 405 303 415 079 934 132 710 "
@@ -215,6 +268,12 @@ TEST(ReadNumberTest, MillionCharacterFieldsRead) {
   EXPECT_EQ(ReadNumber("0," + std::string(1 << 20, '0') + "1e1048577"), 1.0);
   EXPECT_EQ(ReadNumber("1e" + std::string(1 << 20, '0') + "2"), 100.0);
   EXPECT_EQ(ReadNumber("1e-" + std::string(1 << 20, '9')), 0.0);
+  EXPECT_EQ(ReadNumber("1" + kCyrE + std::string(1 << 20, '0') + "2"), 100.0);
+  EXPECT_EQ(
+      ReadNumber(kMinus + "1" + kCyrE + kMinus + std::string(1 << 20, '9')),
+      -0.0);
+  EXPECT_THROW(ReadNumber("1" + kCyrCapitalE + std::string(1 << 20, '9')),
+               CalculationFailure);
 }
 
 // Fields of 200,000 characters and more made of digit groups read in one
@@ -261,12 +320,22 @@ class CommaLocaleTest : public testing::Test {
 
 // The locale decides neither which separator a field may use nor which one
 // the results are written with.
-TEST_F(CommaLocaleTest, BothSeparatorsReadAndResultsKeepThePoint) {
+TEST_F(CommaLocaleTest, BothSeparatorsReadAndResultsTakeTheComma) {
   EXPECT_EQ(ReadNumber("2.5"), 2.5);
   EXPECT_EQ(ReadNumber("2,5"), 2.5);
   EXPECT_EQ(ReadNumber("2,5.3"), 2.5);
-  EXPECT_EQ(NumberText(2.5), "2.5");
-  EXPECT_EQ(NumberText(4.102564102564102), "4.102564102564102");
+  EXPECT_EQ(ReadNumber("2,5" + kCyrE + kMinus + "1"), 0.25);
+  EXPECT_EQ(NumberText(2.5), "2,5");
+  EXPECT_EQ(NumberText(4.102564102564102), "4,102564102564102");
+}
+
+// The same in the C locale, whose decimal point is a point.
+TEST(NumberTextTest, ResultsTakeTheCommaInTheCLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  EXPECT_EQ(NumberText(2.5), "2,5");
+  EXPECT_EQ(NumberText(-2.5e-308), "-2,5e-308");
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 struct TextCase {
@@ -284,43 +353,74 @@ TEST_P(NumberTextTest, WritesTheShortestExactText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NumberTextTest,
-    testing::Values(TextCase{4.102564102564102, "4.102564102564102"},
-                    TextCase{38.07886552931954, "38.07886552931954"},
-                    TextCase{0.2626128657194451, "0.2626128657194451"},
-                    TextCase{1.5, "1.5"}, TextCase{20, "20"},
+    testing::Values(TextCase{4.102564102564102, "4,102564102564102"},
+                    TextCase{38.07886552931954, "38,07886552931954"},
+                    TextCase{0.2626128657194451, "0,2626128657194451"},
+                    TextCase{1.5, "1,5"}, TextCase{20, "20"},
                     TextCase{10, "10"}, TextCase{0, "0"}, TextCase{-0.0, "0"},
-                    TextCase{-7.416198487095663, "-7.416198487095663"},
-                    TextCase{0.1, "0.1"}, TextCase{1e-7, "1e-07"},
-                    TextCase{1e21, "1e+21"}));
+                    TextCase{-7.416198487095663, "-7,416198487095663"},
+                    TextCase{0.1, "0,1"}, TextCase{1e-7, "1e-07"},
+                    TextCase{1e21, "1e+21"}, TextCase{1e22, "1e+22"},
+                    TextCase{2.5e-308, "2,5e-308"},
+                    TextCase{-1.25e100, "-1,25e+100"},
+                    TextCase{10256.410256410256, "10256,410256410256"},
+                    TextCase{123456789012.5, "123456789012,5"}));
 
 // Every text NumberText writes must read back to the very same double, or
-// the box would show a figure that is not the computed one.
+// the box would show a figure that is not the computed one, and a result
+// copied from the box into a field would be another number. Random bit
+// patterns, random subnormals, every power of ten a double comes near, and
+// the edges of the range, of both signs.
 TEST(NumberTextTest, RoundTripsThroughReadNumber) {
-  std::vector<double> values = {
-      std::numeric_limits<double>::max(),
-      -std::numeric_limits<double>::max(),
-      std::numeric_limits<double>::min(),
-      std::numeric_limits<double>::denorm_min(),
-      -std::numeric_limits<double>::denorm_min(),
-      std::nextafter(std::numeric_limits<double>::min(), 0.0),
-      1.0 / 3.0,
-      2.0 / 3.0,
-      1e23,
-      5e-324,
-      9007199254740993.0,
-      123456789012.5};
+  constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kMin = std::numeric_limits<double>::min();
+  std::vector<double> values = {kMax,
+                                std::nextafter(kMax, 0.0),
+                                kMin,
+                                std::nextafter(kMin, 0.0),
+                                std::nextafter(kMin, 1.0),
+                                std::numeric_limits<double>::denorm_min(),
+                                2 * std::numeric_limits<double>::denorm_min(),
+                                1.0 / 3.0,
+                                2.0 / 3.0,
+                                1e23,
+                                9007199254740993.0,
+                                123456789012.5,
+                                4.102564102564102,
+                                0.2626128657194451};
+  for (int exponent = -324; exponent <= 308; ++exponent) {
+    const double power = std::pow(10.0, exponent);
+    values.insert(values.end(), {power, std::nextafter(power, 0.0),
+                                 std::nextafter(power, kMax)});
+  }
   std::mt19937_64 random(20261213);
   for (int i = 0; i < 20000; ++i) {
     const double x = std::bit_cast<double>(random());
     if (std::isfinite(x)) values.push_back(x);
+    // Subnormals: the exponent bits zero, the sign and fraction random.
+    values.push_back(std::bit_cast<double>(random() & 0x800FFFFFFFFFFFFFu));
   }
+  const std::size_t count = values.size();
+  for (std::size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+  int exponential_forms = 0;
   for (double x : values) {
     const std::string text = NumberText(x);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(ReadNumber(text)),
+    const double read = ReadNumber(text);
+    if (x == 0.0) {
+      EXPECT_EQ(text, "0");
+      continue;
+    }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read),
               std::bit_cast<std::uint64_t>(x))
         << text;
-    EXPECT_EQ(text.find(','), std::string::npos) << text;
+    // One comma at most, no point, no group separator.
+    EXPECT_EQ(text.find_first_of(". "), std::string::npos) << text;
+    EXPECT_EQ(text.find(','), text.rfind(',')) << text;
+    if (text.find('e') != std::string::npos) ++exponential_forms;
   }
+  // The exponential form must have been among them, or half the writer
+  // went untested.
+  EXPECT_GT(exponential_forms, 1000);
 }
 
 }  // namespace

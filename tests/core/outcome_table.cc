@@ -38,6 +38,11 @@ std::string Digits(std::size_t count, char digit) {
   return std::string(count, digit);
 }
 
+// The Cyrillic е and Е and the minus sign U+2212, as UTF-8.
+const std::string kCyrE = "\xD0\xB5";
+const std::string kCyrCapitalE = "\xD0\x95";
+const std::string kMinus = "\xE2\x88\x92";
+
 std::vector<Request> Requests() {
   constexpr std::string_view kL = InductancePrompt;
   constexpr std::string_view kN = TurnsPrompt;
@@ -56,6 +61,11 @@ std::vector<Request> Requests() {
       {kN, "1 000,5", "3", "20"},
       {kL, "-1", "1", "1"},
       {kN, "2E+0", "3e-0", "2e1x"},
+      // The Cyrillic exponent letters е and Е, the minus sign U+2212.
+      {kN, "2", "3", "2" + kCyrE + "1"},
+      {kL, kMinus + "1", "1", "1"},
+      {kN, "2" + kCyrCapitalE + kMinus + "1", "3,5" + kCyrE + "+0",
+       "1" + kCyrE + "3"},
       // Long digit strings.
       {kN, "1." + Digits(400, '3'), "3", "2" + Digits(300, '0')},
       {kL, "0." + Digits(500, '0') + "1e500", Digits(20000, '9') + "e-19999",
@@ -177,6 +187,9 @@ void WriteTable(std::ostream& out) {
       "9007199254740993",
       "0," + Digits(30, '1'),
       Digits(25, '1') + ",5e-10",
+      "1" + kCyrE + kMinus + "3",
+      kMinus + "2,5" + kCyrCapitalE + "2",
+      "4,9406564584124654" + kCyrE + kMinus + "324",
   };
   for (const std::string& text : texts) {
     out << text.substr(0, 40) << " -> ";

@@ -84,7 +84,7 @@ set_text() {
     x_fail "could not set the text of '$1' through the accessible interface"
 }
 answers_every_request
-long='Катушка 2.5 см, 20 витков. Провод 1.5 мм!  Индуктивность? 4.1 мкГн '
+long='Катушка 2,5 см, 20 витков. Провод 1,5 мм!  Индуктивность? 4,1 мкГн '
 set_text 'Диаметр катушки, см' "$long"
 set_text 'Длина намотки катушки, см' 3
 set_text "$no_choice" 20

@@ -8,8 +8,8 @@
 #   options says "Известно:" and each option's prompt; Text3 reached after
 #   choosing «Число витков катушки» is read "Введите чило витков катушки"
 #   (a Cyrillic В) with its value read whole ("20", not "2"); Enter on
-#   «Подсчёт» opens the results box and Orca reads it; Ctrl+Left and
-#   Ctrl+Right in a field leave the program answering.
+#   «Подсчёт» opens the results box and Orca reads it, decimal commas and
+#   all; Ctrl+Left and Ctrl+Right in a field leave the program answering.
 #
 #   tests/e2e/orca_e2e.sh PATH/TO/coil-calculator [TRANSCRIPT]
 # TRANSCRIPT, when given, receives what Orca said, step by step.
@@ -212,8 +212,11 @@ expect 'Подсчёт нажимаемая кнопка'
 settle
 step "Return on «Подсчёт»"
 xdotool key Return
-expect 'Результаты расчёта' 'Индуктивность катушки равно 4' \
-  'Число витков катушки равно 20' 'Диаметр провода равно 1'
+# The results are written with a decimal comma; Orca hands the voice a
+# blank before it («4 ,102564102564102»), as it did before the point.
+expect 'Результаты расчёта' \
+  'Индуктивность катушки равно 4 ,102564102564102 мкГн' \
+  'Число витков катушки равно 20' 'Диаметр провода равно 1 ,5 мм'
 settle
 if [ -n "${COIL_ORCA_KEEP_GOING:-}" ] && x_window_absent "$X_RESULTS_TITLE"; then
   step "(no box) Space on «Подсчёт»"

@@ -57,9 +57,9 @@ declare -A X_WINDOW_MANAGERS=(
 # 20 turns.
 X_MAIN_TITLE='Расчёт катушек индуктивности (однослойных, цилиндрических, без сердечника)'
 X_RESULTS_TITLE='Результаты расчёта: '
-X_TYPICAL_RESULTS=$'Индуктивность катушки = 4.102564102564102 мкГн\n'
+X_TYPICAL_RESULTS=$'Индуктивность катушки = 4,102564102564102 мкГн\n'
 X_TYPICAL_RESULTS+=$'Число витков катушки = 20\n'
-X_TYPICAL_RESULTS+='Диаметр провода = 1.5 мм'
+X_TYPICAL_RESULTS+='Диаметр провода = 1,5 мм'
 
 x_fail() {
   echo "FAIL: $*" >&2

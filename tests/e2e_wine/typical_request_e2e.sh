@@ -93,9 +93,9 @@ expect_lines() {
 
 turns_prompt='Bведите чило витков катушки:'
 results_box=$'Результаты расчёта: \n'
-results_box+=$'Индуктивность катушки = 4.102564102564102 мкГн\n'
+results_box+=$'Индуктивность катушки = 4,102564102564102 мкГн\n'
 results_box+=$'Число витков катушки = 20\n'
-results_box+=$'Диаметр провода = 1.5 мм\n'
+results_box+=$'Диаметр провода = 1,5 мм\n'
 results_box+=$'buttons: 1\nicon: no'
 
 wine "$program" </dev/null >"$scratch/program.log" 2>&1 &

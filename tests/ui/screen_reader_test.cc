@@ -34,10 +34,11 @@ const QString kSpokenTurnsPrompt =
     QStringLiteral("Введите чило витков катушки:");
 const QString kNoChoiceYet = QStringLiteral("Сначала выберите, что известно");
 
-// Words, a decimal point, sentences, repeated spaces and a trailing space.
+// Words, decimal commas as the results box writes them, a comma between
+// words, sentences, repeated spaces and a trailing space.
 const QString kLongText = QStringLiteral(
-                              "Катушка 2.5 см, 20 витков. Провод 1.5 мм!  "
-                              "Индуктивность? 4.102564102564102 мкГн ")
+                              "Катушка 2,5 см, 20 витков. Провод 1,5 мм!  "
+                              "Индуктивность? 4,102564102564102 мкГн ")
                               .repeated(3);
 
 using Requester = QString (QAccessibleTextInterface::*)(
@@ -81,6 +82,8 @@ void ScreenReaderTest::TextBoxesAnswerEveryRequest_data() {
                              << "3";
   QTest::newRow("decimal") << "Text3"
                            << "2.5";
+  QTest::newRow("decimal comma") << "Text3"
+                                 << "2,5";
   QTest::newRow("long") << "Text1" << kLongText;
 }
 

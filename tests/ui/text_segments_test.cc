@@ -1,6 +1,6 @@
 // The segments a screen reader is given around an offset, on the texts that
-// matter: the ends of the text, a space between words, a decimal point, a
-// letter built of two code points, and texts with nothing to find.
+// matter: the ends of the text, a space between words, a decimal point or
+// comma, a letter built of two code points, and texts with nothing to find.
 #include "ui/qt/text_segments.h"
 
 #include <QTest>
@@ -69,6 +69,7 @@ void TextSegmentsTest::FindsTheSegment_data() {
       {"word after the first", units, kWord, 0, kAfter, {3, 7}},
       {"no word before the first", units, kWord, 2, kBefore, {0, 0}},
       {"a decimal number is one word", "2.5", kWord, 3, kAt, {0, 3}},
+      {"with a comma too", "4,102 мкГн", kWord, 1, kAt, {0, 6}},
       {"one digit at its end", "3", kWord, 1, kAt, {0, 1}},
       {"leading spaces stand alone", "  2.5", kWord, 1, kAt, {0, 2}},
       {"sentence at the start", sentences, kSentence, 0, kAt, {0, 6}},

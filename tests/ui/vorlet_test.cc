@@ -38,9 +38,18 @@ const QString kResultsTitle = QStringLiteral("Результаты расчёт�
 const QString kFailureTitle = QStringLiteral("Расчёт");
 const QString kFailureText = QStringLiteral("Неверные данные. Ошибка расчёта.");
 
-// Types plain ASCII through the window system, key by key.
+// Types text through the window system, key by key. A character beyond
+// ASCII comes as the text of a key with no code of its own, as a Russian
+// layout gives «е».
 void KeyClicks(QWindow* window, const QString& text) {
-  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(window, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    }
+  }
 }
 
 }  // namespace
@@ -68,6 +77,8 @@ class VorletTest : public coil::ui::testing::WindowTestBase {
   void EnterInATextBoxCalculates_data();
   void EnterInATextBoxCalculates();
   void SameKnownTextIsReadAsTheOtherQuantity();
+  void RussianNumberFormsAreRead_data();
+  void RussianNumberFormsAreRead();
   void WindowTakesNoInputWhileBoxIsOpen();
   void TabFollowsTheDesignedOrder();
   void EveryCaptionFitsItsControl_data();
@@ -307,9 +318,9 @@ void VorletTest::TypicalRequestShowsResultsBox() {
 
   QVERIFY(box.shown);
   QCOMPARE(box.title, kResultsTitle);
-  const QStringList lines = {"Индуктивность катушки = 4.102564102564102 мкГн",
+  const QStringList lines = {"Индуктивность катушки = 4,102564102564102 мкГн",
                              "Число витков катушки = 20",
-                             "Диаметр провода = 1.5 мм"};
+                             "Диаметр провода = 1,5 мм"};
   QCOMPARE(box.label_lines, lines);
   QCOMPARE(box.text_format, Qt::PlainText);
   QVERIFY(box.text_interaction & Qt::TextSelectableByMouse);
@@ -417,8 +428,8 @@ void VorletTest::SameKnownTextIsReadAsTheOtherQuantity() {
   const SeenBox as_inductance = PressCommand1();
   QCOMPARE(as_inductance.label_lines,
            QStringList({"Индуктивность катушки = 10 мкГн",
-                        "Число витков катушки = 38.07886552931954",
-                        "Диаметр провода = 0.2626128657194451 мм"}));
+                        "Число витков катушки = 38,07886552931954",
+                        "Диаметр провода = 0,2626128657194451 мм"}));
 
   ClickAt(Find<QRadioButton>("Option2"));
   QCOMPARE(Find<QLineEdit>("Text3")->text(), "10");
@@ -426,6 +437,50 @@ void VorletTest::SameKnownTextIsReadAsTheOtherQuantity() {
   QCOMPARE(as_turns.title, kResultsTitle);
   QCOMPARE(as_turns.label_lines.value(1), "Число витков катушки = 10");
   QCOMPARE(as_turns.label_lines.value(2), "Диаметр провода = 1 мм");
+}
+
+// The Cyrillic exponent letter typed on the Russian layout, and the minus
+// sign U+2212, reach the calculation as typed.
+void VorletTest::RussianNumberFormsAreRead_data() {
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("diameter");
+  QTest::addColumn<QString>("length");
+  QTest::addColumn<QString>("known");
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("Cyrillic е")
+      << "Option2"
+      << "2"
+      << "3"
+      << QString::fromUtf8(
+             "2\u0435"
+             "1")
+      << QStringList({"Индуктивность катушки = 4,102564102564102 мкГн",
+                      "Число витков катушки = 20", "Диаметр провода = 1,5 мм"});
+  QTest::newRow("minus sign")
+      << "Option1"
+      << QString::fromUtf8(
+             "\u2212"
+             "1")
+      << "1"
+      << "1"
+      << QStringList({"Индуктивность катушки = 1 мкГн",
+                      "Число витков катушки = -7,416198487095663",
+                      "Диаметр провода = -1,348399724926484 мм"});
+}
+
+void VorletTest::RussianNumberFormsAreRead() {
+  QFETCH(QString, option);
+  QFETCH(QString, diameter);
+  QFETCH(QString, length);
+  QFETCH(QString, known);
+  QFETCH(QStringList, lines);
+  Type(Find<QLineEdit>("Text1"), diameter);
+  Type(Find<QLineEdit>("Text2"), length);
+  ClickAt(Find<QRadioButton>(qPrintable(option)));
+  Type(Find<QLineEdit>("Text3"), known);
+  const SeenBox box = PressCommand1();
+  QCOMPARE(box.title, kResultsTitle);
+  QCOMPARE(box.label_lines, lines);
 }
 
 void VorletTest::WindowTakesNoInputWhileBoxIsOpen() {
@@ -626,9 +681,9 @@ void VorletTest::ScreenReaderReadsTheResultsBox() {
   const SeenBox box = PressCommand1();
   QVERIFY(box.shown);
   QVERIFY2(box.accessible_text.contains(
-               "Индуктивность катушки = 4.102564102564102 мкГн"),
+               "Индуктивность катушки = 4,102564102564102 мкГн"),
            qPrintable(box.accessible_text));
-  QVERIFY(box.accessible_text.contains("Диаметр провода = 1.5 мм"));
+  QVERIFY(box.accessible_text.contains("Диаметр провода = 1,5 мм"));
 }
 
 QTEST_MAIN(VorletTest)

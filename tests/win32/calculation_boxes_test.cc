@@ -20,9 +20,9 @@ namespace coil::ui::testing {
 namespace {
 
 constexpr wchar_t kTypicalResults[] =
-    L"Индуктивность катушки = 4.102564102564102 мкГн\r"
+    L"Индуктивность катушки = 4,102564102564102 мкГн\r"
     L"Число витков катушки = 20\r"
-    L"Диаметр провода = 1.5 мм";
+    L"Диаметр провода = 1,5 мм";
 
 using CalculationBoxTest = LiveWindowTest;
 
