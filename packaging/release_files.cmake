@@ -10,7 +10,7 @@
 
 set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG)
 set(license ${PROJECT_SOURCE_DIR}/LICENSE)
-set(metainfo_template ${CMAKE_CURRENT_SOURCE_DIR}/${COIL_APP_ID}.metainfo.xml.in)
+set(metainfo_template ${CMAKE_CURRENT_SOURCE_DIR}/coil-calculator.metainfo.xml.in)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${changelog} ${license} ${metainfo_template})
 
