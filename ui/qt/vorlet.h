@@ -4,15 +4,38 @@
 #ifndef COIL_UI_QT_VORLET_H_
 #define COIL_UI_QT_VORLET_H_
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "ui/control_table.h"
 
 namespace coil::ui {
+
+// The widget that stands for each kind of control.
+template <ControlKind kind>
+struct WidgetOf;
+template <>
+struct WidgetOf<ControlKind::kLabel> {
+  using type = QLabel;
+};
+template <>
+struct WidgetOf<ControlKind::kTextBox> {
+  using type = QLineEdit;
+};
+template <>
+struct WidgetOf<ControlKind::kOptionButton> {
+  using type = QRadioButton;
+};
+template <>
+struct WidgetOf<ControlKind::kPushButton> {
+  using type = QPushButton;
+};
 
 class Vorlet : public QWidget {
   Q_OBJECT
@@ -29,8 +52,12 @@ class Vorlet : public QWidget {
 
  private:
   void BuildControls();
-  template <typename Widget>
-  Widget* Control(std::string_view name) const;
+  // The control in a row of the design table, as the widget of its kind.
+  template <std::size_t row>
+  typename WidgetOf<kControls[row].kind>::type* Control() const {
+    return static_cast<typename WidgetOf<kControls[row].kind>::type*>(
+        controls_[row]);
+  }
 
   void Option1Click();
   void Option2Click();
@@ -39,14 +66,7 @@ class Vorlet : public QWidget {
 
   void ShowPrompt(std::string_view prompt);
 
-  QLineEdit* text1_ = nullptr;
-  QLineEdit* text2_ = nullptr;
-  QLineEdit* text3_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QRadioButton* option1_ = nullptr;
-  QRadioButton* option2_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  std::array<QWidget*, kControls.size()> controls_ = {};
 };
 
 }  // namespace coil::ui
