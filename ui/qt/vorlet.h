@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 #include "ui/control_table.h"
 
@@ -19,23 +20,11 @@ namespace coil::ui {
 
 // The widget that stands for each kind of control.
 template <ControlKind kind>
-struct WidgetOf;
-template <>
-struct WidgetOf<ControlKind::kLabel> {
-  using type = QLabel;
-};
-template <>
-struct WidgetOf<ControlKind::kTextBox> {
-  using type = QLineEdit;
-};
-template <>
-struct WidgetOf<ControlKind::kOptionButton> {
-  using type = QRadioButton;
-};
-template <>
-struct WidgetOf<ControlKind::kPushButton> {
-  using type = QPushButton;
-};
+using WidgetOf = std::conditional_t<
+    kind == ControlKind::kLabel, QLabel,
+    std::conditional_t<kind == ControlKind::kTextBox, QLineEdit,
+                       std::conditional_t<kind == ControlKind::kOptionButton,
+                                          QRadioButton, QPushButton>>>;
 
 class Vorlet : public QWidget {
   Q_OBJECT
@@ -54,9 +43,8 @@ class Vorlet : public QWidget {
   void BuildControls();
   // The control in a row of the design table, as the widget of its kind.
   template <std::size_t row>
-  typename WidgetOf<kControls[row].kind>::type* Control() const {
-    return static_cast<typename WidgetOf<kControls[row].kind>::type*>(
-        controls_[row]);
+  WidgetOf<kControls[row].kind>* Control() const {
+    return static_cast<WidgetOf<kControls[row].kind>*>(controls_[row]);
   }
 
   void Option1Click();
