@@ -283,12 +283,18 @@ TEST_F(WindowLayoutTest, EachFieldComesRightAfterTheLabelThatNamesIt) {
     z_order.push_back(DesignName(window_, child));
   }
   ASSERT_EQ(z_order.size(), kControls.size());
-  const std::vector<std::pair<std::string, std::string>> pairs = {
-      {"Label1", "Text1"},
-      {"Label2", "Text2"},
-      {"Label4", "Text3"},
-      {"Label3", "Option1"},
-      {"Option1", "Option2"}};
+  // Each label right before the control it names (the group's label before
+  // its first option), and the options of the group one after another.
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::size_t row = 0; row < kControls.size(); ++row) {
+    if (kNamedRows[row] == kNoRow) continue;
+    pairs.emplace_back(kControls[row].name, kControls[kNamedRows[row]].name);
+  }
+  for (std::size_t i = 1; i < kOptions.size(); ++i) {
+    pairs.emplace_back(kControls[kOptions[i - 1].row].name,
+                       kControls[kOptions[i].row].name);
+  }
+  ASSERT_EQ(pairs.size(), 5u);
   for (const auto& [before, after] : pairs) {
     auto it = std::find(z_order.begin(), z_order.end(), before);
     ASSERT_NE(it, z_order.end());
