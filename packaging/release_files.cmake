@@ -1,56 +1,17 @@
 # Makes the files that tell users and distributions what this release is: the
 # AppStream file, the copyright file, the changelog and the manual pages. The
-# project's version is the one source of the version; CHANGELOG must agree
-# with it and gives the release date; LICENSE gives the licence text.
+# project's version is the one source of the version; the release date comes
+# from CHANGELOG (cmake/release_date.cmake); LICENSE gives the licence text.
 #
 # Sets COIL_METAINFO, COIL_COPYRIGHT and, on Unix, COIL_CHANGELOG_GZ,
-# COIL_MAN_PAGE_GZ and COIL_MAN_PAGE_RU_GZ to the generated files,
-# COIL_RELEASE_DATE, and COIL_HOMEPAGE_URL to COIL_HOMEPAGE checked and
-# without a trailing slash.
+# COIL_MAN_PAGE_GZ and COIL_MAN_PAGE_RU_GZ to the generated files, and
+# COIL_HOMEPAGE_URL to COIL_HOMEPAGE checked and without a trailing slash.
 
-set(changelog ${PROJECT_SOURCE_DIR}/CHANGELOG)
+set(changelog ${COIL_CHANGELOG})
 set(license ${PROJECT_SOURCE_DIR}/LICENSE)
-set(metainfo_template ${CMAKE_CURRENT_SOURCE_DIR}/${COIL_APP_ID}.metainfo.xml.in)
+set(metainfo_template ${CMAKE_CURRENT_SOURCE_DIR}/coil-calculator.metainfo.xml.in)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${changelog} ${license} ${metainfo_template})
-
-# --- The release: the newest CHANGELOG entry --------------------------------
-file(STRINGS ${changelog} changelog_lines ENCODING UTF-8)
-list(GET changelog_lines 0 newest_heading)
-if(NOT newest_heading MATCHES "^coil-calculator \\(([^)]+)\\) ")
-  message(FATAL_ERROR "CHANGELOG does not begin with an entry heading: "
-    "'${newest_heading}'")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "CHANGELOG's newest entry is ${CMAKE_MATCH_1}, the "
-    "project is ${PROJECT_VERSION}: add an entry for the new version")
-endif()
-# The first trailer line belongs to the newest entry; its date is RFC 5322's,
-# "Sun, 13 Dec 2026 12:00:00 +0000", and AppStream and man want 2026-12-13.
-set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-set(COIL_RELEASE_DATE "")
-foreach(line IN LISTS changelog_lines)
-  if(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-    list(FIND month_names "${CMAKE_MATCH_2}" month)
-    if(month GREATER_EQUAL 0)
-      math(EXPR month "${month} + 1")
-      string(LENGTH "${CMAKE_MATCH_1}" day_digits)
-      set(day ${CMAKE_MATCH_1})
-      if(day_digits EQUAL 1)
-        set(day 0${day})
-      endif()
-      if(month LESS 10)
-        set(month 0${month})
-      endif()
-      set(COIL_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${day})
-    endif()
-    break()
-  endif()
-endforeach()
-if(NOT COIL_RELEASE_DATE)
-  message(FATAL_ERROR "CHANGELOG's newest entry has no trailer line with a "
-    "date such as ' -- Name <address>  Sun, 13 Dec 2026 12:00:00 +0000'")
-endif()
+  ${license} ${metainfo_template})
 
 # --- The homepage ----------------------------------------------------------
 set(COIL_HOMEPAGE_URL "${COIL_HOMEPAGE}")

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOIL_BUILD_TESTS=OFF -DCOIL_BUILD_BENCHMARKS=OFF
+  -DBUILD_TESTING=OFF -DCOIL_BUILD_BENCHMARKS=OFF
 cmake --build build --parallel "$(nproc)" --target coil-calculator
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Built build/ui/coil-calculator, but there is no display to show it on." >&2

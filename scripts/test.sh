@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOIL_BUILD_UI=ON -DCOIL_BUILD_TESTS=ON -DCOIL_BUILD_BENCHMARKS=ON
+  -DCOIL_BUILD_UI=ON -DBUILD_TESTING=ON -DCOIL_BUILD_BENCHMARKS=ON
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --timeout 300 --no-tests=error
 bash scripts/sanitize.sh

@@ -23,7 +23,7 @@ bash scripts/deps.sh windows
 # requests; a native build writes the same table, and each Windows build's
 # tests compare theirs with it byte for byte.
 cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOIL_BUILD_UI=OFF -DCOIL_BUILD_TESTS=ON -DCOIL_BUILD_BENCHMARKS=OFF \
+  -DCOIL_BUILD_UI=OFF -DBUILD_TESTING=ON -DCOIL_BUILD_BENCHMARKS=OFF \
   >/dev/null
 cmake --build "$out/native" --parallel "$jobs" --target coil_outcome_table
 native_table=$out/native/tests/core/coil_outcome_table
@@ -54,7 +54,7 @@ build_and_package() {
   (cd "$packages" && sha256sum -- * >SHA256SUMS)
 }
 
-build_and_package "$out" "$out/packages" -DCOIL_BUILD_TESTS=ON \
+build_and_package "$out" "$out/packages" -DBUILD_TESTING=ON \
   -DCOIL_NATIVE_OUTCOME_TABLE="$native_table"
 echo "Built and packaged in $((SECONDS - started)) s:"
 ls -l "$out"/x86_64/ui/coil-calculator.exe "$out"/i686/ui/coil-calculator.exe
@@ -65,7 +65,7 @@ cat "$out/packages/SHA256SUMS"
 # same bytes: the programs, the zips, the installer.
 rebuild_started=$SECONDS
 rm -rf "$out/rebuild"
-build_and_package "$out/rebuild" "$out/rebuild/packages" -DCOIL_BUILD_TESTS=OFF \
+build_and_package "$out/rebuild" "$out/rebuild/packages" -DBUILD_TESTING=OFF \
   >/dev/null
 status=0
 if cmp "$out/packages/SHA256SUMS" "$out/rebuild/packages/SHA256SUMS" &&

@@ -34,15 +34,14 @@ struct ControlDesign {
   std::string_view names;
 };
 
+// 15 twips are one pixel at 96 dpi, the density of the pixels that Qt
+// measures in (its device-independent pixels) and of Windows' default screen.
 inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kStandardDpi = 96;
 
-// Twips map to device-independent pixels, so Qt's own scaling keeps the
-// proportions on a high-density screen.
-constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-
-// Where a front end scales by itself: twips at a screen's dots per inch,
-// rounded to the nearest pixel (exactly twips / 15 at 96 dpi). Places and
-// sizes here are never negative.
+// Twips at a screen's dots per inch, rounded to the nearest pixel: exactly
+// twips / 15 at 96 dpi, for every value the design gives (AllWholePixels
+// below). Places and sizes here are never negative.
 constexpr int TwipsToPixels(int twips, int dpi) {
   return (twips * dpi + 720) / 1440;
 }
@@ -130,34 +129,101 @@ constexpr bool AllWholePixels() {
 }
 static_assert(AllWholePixels());
 
-// The order in which to create the controls where, as on Windows, the
-// keyboard visits them in creation order and a screen reader names each
-// control after the label created right before it: the controls that take
-// the keyboard by their tab index, each right after the label that names it.
-constexpr std::array<std::size_t, kControls.size()> CreationOrder() {
+// Not constexpr: reached while compiling, it stops the build.
+void NoSuchControl();
+
+// The row of the control with this designer name. Only at compile time, so
+// that a misspelt name stops the build.
+consteval std::size_t Row(std::string_view name) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].name == name) return i;
+  }
+  NoSuchControl();
+  return 0;
+}
+
+inline constexpr std::size_t kNoRow = kControls.size();
+
+// For each row, the row of the control that it names, if it is a label that
+// names one; kNoRow otherwise.
+constexpr std::array<std::size_t, kControls.size()> NamedRows() {
+  std::array<std::size_t, kControls.size()> named{};
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    named[i] = kNoRow;
+    for (std::size_t k = 0; k < kControls.size(); ++k) {
+      if (kControls[i].kind == ControlKind::kLabel &&
+          !kControls[i].names.empty() &&
+          kControls[k].name == kControls[i].names) {
+        named[i] = k;
+      }
+    }
+  }
+  return named;
+}
+inline constexpr auto kNamedRows = NamedRows();
+
+// The row of the label that names the control in `row` for a screen reader.
+consteval std::size_t NamingLabel(std::size_t row) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kNamedRows[i] == row) return i;
+  }
+  NoSuchControl();
+  return 0;
+}
+
+constexpr std::size_t CountOf(ControlKind kind) {
+  std::size_t count = 0;
+  for (const ControlDesign& control : kControls) {
+    if (control.kind == kind) ++count;
+  }
+  return count;
+}
+
+// The rows of the controls that take the keyboard (all but the labels), in
+// the order Tab visits them: by their tab index.
+constexpr std::array<std::size_t,
+                     kControls.size() - CountOf(ControlKind::kLabel)>
+KeyboardOrder() {
   std::array<std::size_t, kControls.size()> by_tab_index{};
   for (std::size_t i = 0; i < kControls.size(); ++i) by_tab_index[i] = i;
   std::sort(by_tab_index.begin(), by_tab_index.end(),
             [](std::size_t a, std::size_t b) {
               return kControls[a].tab_index < kControls[b].tab_index;
             });
-  std::array<std::size_t, kControls.size()> order{};
+  std::array<std::size_t, kControls.size() - CountOf(ControlKind::kLabel)>
+      order{};
   std::size_t next = 0;
   for (std::size_t i : by_tab_index) {
-    if (kControls[i].kind == ControlKind::kLabel) continue;
-    for (std::size_t label : by_tab_index) {
-      if (kControls[label].kind == ControlKind::kLabel &&
-          kControls[label].names == kControls[i].name) {
-        order[next++] = label;
-      }
+    if (kControls[i].kind != ControlKind::kLabel) order[next++] = i;
+  }
+  return order;
+}
+
+// The order in which to create the controls where, as on Windows, the
+// keyboard visits them in creation order and a screen reader names each
+// control after the label created right before it: the controls that take
+// the keyboard in their keyboard order, each right after the label that
+// names it; then the labels that name nothing, by tab index.
+constexpr std::array<std::size_t, kControls.size()> CreationOrder() {
+  std::array<std::size_t, kControls.size()> order{};
+  std::size_t next = 0;
+  for (std::size_t i : KeyboardOrder()) {
+    for (std::size_t label = 0; label < kControls.size(); ++label) {
+      if (kNamedRows[label] == i) order[next++] = label;
     }
     order[next++] = i;
   }
-  // A label that names nothing still belongs in the window.
-  for (std::size_t i : by_tab_index) {
-    if (kControls[i].kind == ControlKind::kLabel && kControls[i].names.empty())
-      order[next++] = i;
+  std::array<std::size_t, kControls.size()> unnamed{};
+  std::size_t unnamed_count = 0;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].kind == ControlKind::kLabel && kNamedRows[i] == kNoRow)
+      unnamed[unnamed_count++] = i;
   }
+  std::sort(unnamed.begin(), unnamed.begin() + unnamed_count,
+            [](std::size_t a, std::size_t b) {
+              return kControls[a].tab_index < kControls[b].tab_index;
+            });
+  for (std::size_t k = 0; k < unnamed_count; ++k) order[next++] = unnamed[k];
   return order;
 }
 

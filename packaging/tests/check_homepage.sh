@@ -12,7 +12,7 @@ packager_homepage="https://coil.example.org/calculator"
 packager="Pat Packager <pat@example.org>"
 configure() {
   cmake -S "$source_dir" -B "$work_dir/build" ${config:+-DCMAKE_BUILD_TYPE="$config"} \
-    -DCOIL_BUILD_TESTS=OFF -DCOIL_BUILD_BENCHMARKS=OFF "$@"
+    -DBUILD_TESTING=OFF -DCOIL_BUILD_BENCHMARKS=OFF "$@"
 }
 
 if configure -DCOIL_HOMEPAGE='https://example.org/a b<c>' \

@@ -1,5 +1,6 @@
 // The program exactly as it starts, with one user action scheduled from
-// outside once its window is up: `coil_exit_probe command2-mouse` and so on.
+// outside once its window is up: `coil_exit_probe command2-mouse` and so on;
+// `say-app-id` says the id the program announces to the desktop and closes.
 // It says on stdout when it acts and when its event loop has ended, so the
 // test can tell that the action, and nothing before it, ended the program.
 #include <QApplication>
@@ -34,6 +35,12 @@ void Act() {
     return;
   }
   QWindow* handle = window->windowHandle();
+  const QString action = QCoreApplication::arguments().value(1);
+  if (action == "say-app-id") {
+    Say(qPrintable(QGuiApplication::desktopFileName()));
+    handle->close();
+    return;
+  }
   // Unfinished input in every field must not hold the program back.
   for (const char* name : {"Text1", "Text2", "Text3"}) {
     auto* field = window->findChild<QLineEdit*>(name);
@@ -41,7 +48,6 @@ void Act() {
     KeyClicks(handle, "12,");
   }
   auto* command2 = window->findChild<QPushButton*>("Command2");
-  const QString action = QCoreApplication::arguments().value(1);
   Say("acting");
   if (action == "command2-mouse") {
     QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,

@@ -31,6 +31,19 @@ class ExitTest : public QObject {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
   }
+
+  // The id under which the desktop finds the program's desktop entry and
+  // icon: the one the build installs them under.
+  void AnnouncesTheApplicationId() {
+    QProcess program;
+    program.start(QStringLiteral(COIL_EXIT_PROBE), {"say-app-id"});
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(30000);
+    if (!ended) program.kill();
+    QVERIFY(ended);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()),
+             QStringLiteral(COIL_APP_ID "\nevent loop ended\n"));
+  }
 };
 
 QTEST_GUILESS_MAIN(ExitTest)

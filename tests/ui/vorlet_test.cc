@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,6 +22,9 @@
 
 #include "tests/ui/box_watch.h"
 #include "tests/ui/window_test_base.h"
+#include "ui/control_table.h"
+#include "ui/spoken_text.h"
+#include "ui/window_design.h"
 
 using coil::ui::Vorlet;
 using coil::ui::testing::PressAndAnswer;
@@ -63,6 +67,7 @@ class VorletTest : public coil::ui::testing::WindowTestBase {
 
   void StartsAsDesigned_data();
   void StartsAsDesigned();
+  void FollowsTheSharedDesign();
   void StartStateIsEmptyWithFocusInText1();
   void WindowFrameHasATitleBarAndNoButtons();
   void PaintsTheDesignedColours();
@@ -162,6 +167,104 @@ void VorletTest::StartsAsDesigned() {
   QCOMPARE(control->property("text").toString(), text);
   const QFontInfo font(control->font());
   QVERIFY(font.bold());
+}
+
+QString FromDesign(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect FromDesign(const coil::ui::TwipsRect& twips) {
+  const coil::ui::PixelRect rect = coil::ui::ToPixels(twips, 96);
+  return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
+QColor FromDesign(const coil::ui::Colour& colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
+
+// Every fact of the shared design, read from it, as this window shows it;
+// StartsAsDesigned and the tests after it hold the same window to the
+// figures it has always had.
+void VorletTest::FollowsTheSharedDesign() {
+  using namespace coil::ui;
+  QCOMPARE(window_->windowTitle(), FromDesign(coil::ui::kCaption));
+  QCOMPARE(window_->geometry(), FromDesign(kClientArea));
+  QCOMPARE(window_->palette().color(QPalette::Window),
+           FromDesign(kBackgroundColour));
+  QCOMPARE(window_->palette().color(QPalette::WindowText),
+           FromDesign(kForegroundColour));
+
+  QStringList families = {FromDesign(kWindowFont.face)};
+  for (std::string_view fallback : kWindowFont.fallbacks) {
+    families << FromDesign(fallback);
+  }
+  QCOMPARE(window_->font().families(), families);
+  QCOMPARE(window_->font().pointSizeF() * 100,
+           kWindowFont.hundredths_of_a_point);
+  QCOMPARE(window_->font().bold(), kWindowFont.weight == FontWeight::kBold);
+  const QString drawn = QFontInfo(window_->font()).family();
+  QVERIFY2(families.contains(drawn), qPrintable(drawn));
+  QVERIFY2(
+      QFontDatabase::writingSystems(drawn).contains(QFontDatabase::Cyrillic),
+      qPrintable(drawn + " has no Cyrillic letters"));
+
+  const char* widget_of_kind[] = {"QLabel", "QLineEdit", "QRadioButton",
+                                  "QPushButton"};
+  for (const ControlDesign& design : kControls) {
+    auto* control = Find<QWidget>(design.name.data());
+    QCOMPARE(control->metaObject()->className(),
+             widget_of_kind[static_cast<int>(design.kind)]);
+    QCOMPARE(control->geometry(), FromDesign(design.rect));
+    QCOMPARE(control->property("text").toString(),
+             FromDesign(design.initial_text));
+    QCOMPARE(control->font(), window_->font());
+    if (design.kind == ControlKind::kPushButton) {
+      QCOMPARE(control->palette().color(QPalette::Button),
+               FromDesign(kBackgroundColour));
+    }
+  }
+
+  // Tab goes from each control to the next of the keyboard order, passing
+  // over what takes no focus (the labels, the window itself).
+  const auto order = KeyboardOrder();
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    QWidget* next = Find<QWidget>(kControls[order[i]].name.data());
+    do {
+      next = next->nextInFocusChain();
+    } while (!(next->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(next->objectName(), FromDesign(kControls[order[i + 1]].name));
+  }
+
+  // Labels name their controls; the group label is the buddy of none
+  // until the focus enters the group (tests/ui/screen_reader_test.cc).
+  for (std::size_t row = 0; row < kControls.size(); ++row) {
+    if (kNamedRows[row] == kNoRow) continue;
+    QWidget* buddy = Find<QLabel>(kControls[row].name.data())->buddy();
+    if (row == kOptionGroupLabel) {
+      QCOMPARE(buddy, nullptr);
+    } else {
+      QCOMPARE(buddy->objectName(),
+               FromDesign(kControls[kNamedRows[row]].name));
+    }
+  }
+  auto name_of = [this](std::size_t row) {
+    return QAccessible::queryAccessibleInterface(
+               Find<QWidget>(kControls[row].name.data()))
+        ->text(QAccessible::Name);
+  };
+  QCOMPARE(name_of(kKnownValueField), FromDesign(kNoChoiceYetName));
+  for (const OptionDesign& option : kOptions) {
+    auto* button = Find<QRadioButton>(kControls[option.row].name.data());
+    const QString spoken = FromDesign(SpokenForm(option.prompt));
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(
+                 QAccessible::Description),
+             spoken);
+    ClickAt(button);
+    QCOMPARE(Find<QLabel>(kControls[kPromptLabel].name.data())->text(),
+             FromDesign(option.prompt));
+    QCOMPARE(name_of(kPromptLabel), spoken);
+    QCOMPARE(name_of(kKnownValueField), spoken);
+  }
 }
 
 void VorletTest::StartStateIsEmptyWithFocusInText1() {

@@ -21,6 +21,26 @@ TEST(ControlTable, CreationOrderKeepsTabOrderAndPutsLabelsFirst) {
   EXPECT_EQ(names, expected);
 }
 
+TEST(ControlTable, KeyboardOrderFollowsTheTabIndexesAndSkipsLabels) {
+  std::vector<std::string_view> names;
+  for (std::size_t i : KeyboardOrder()) names.push_back(kControls[i].name);
+  const std::vector<std::string_view> expected = {
+      "Command1", "Command2", "Text1", "Text2", "Text3", "Option1", "Option2"};
+  EXPECT_EQ(names, expected);
+}
+
+// The one rounding rule gives, at 96 dpi, the window as it has always been:
+// every place and size exactly its twips over 15.
+TEST(ControlTable, At96DpiEveryPlaceIsItsTwipsOver15) {
+  auto by_15 = [](const TwipsRect& r) {
+    return PixelRect{r.left / 15, r.top / 15, r.width / 15, r.height / 15};
+  };
+  for (const ControlDesign& control : kControls) {
+    EXPECT_EQ(ToPixels(control.rect, 96), by_15(control.rect)) << control.name;
+  }
+  EXPECT_EQ(ToPixels(kClientArea, 96), by_15(kClientArea));
+}
+
 TEST(ControlTable, PixelsFollowTheScreensDpi) {
   const TwipsRect text3 = {2880, 1440, 2655, 285};
   EXPECT_EQ(ToPixels(text3, 96), (PixelRect{192, 96, 177, 19}));

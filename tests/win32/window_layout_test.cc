@@ -17,6 +17,7 @@
 #include "ui/win32/screen_dpi.h"
 #include "ui/win32/vorlet.h"
 #include "ui/win32/wide_text.h"
+#include "ui/window_design.h"
 
 namespace coil::ui {
 
@@ -42,9 +43,7 @@ TEST_F(WindowLayoutTest, FrameIsASizableToolWindowWithOnlyACaption) {
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_TRUE(ex_style & WS_EX_TOOLWINDOW);
   EXPECT_FALSE(ex_style & WS_EX_APPWINDOW) << "would put it on the taskbar";
-  EXPECT_EQ(TextOf(window_),
-            L"Расчёт катушек индуктивности (однослойных, цилиндрических, без "
-            L"сердечника)");
+  EXPECT_EQ(TextOf(window_), Wide(kCaption));
   EXPECT_EQ(ClassOf(window_), L"Vorlet");
 }
 
@@ -100,7 +99,7 @@ bool FaceInstalled(const std::wstring& face) {
 
 TEST_F(WindowLayoutTest, EveryControlHasTheBoldCyrillicFontAtTheDpi) {
   // 8.25 points at the dpi, to the nearest pixel: 11 at 96, 17 at 144.
-  const int pixels = (825 * ExpectedDpi() + 3600) / 7200;
+  const int pixels = FontPixels(ExpectedDpi());
   const auto font =
       reinterpret_cast<HFONT>(SendMessageW(Control("Text1"), WM_GETFONT, 0, 0));
   ASSERT_NE(font, nullptr);
@@ -113,7 +112,10 @@ TEST_F(WindowLayoutTest, EveryControlHasTheBoldCyrillicFontAtTheDpi) {
   LOGFONTW asked = {};
   ASSERT_TRUE(GetObjectW(font, sizeof(asked), &asked));
   const std::wstring face = asked.lfFaceName;
-  EXPECT_TRUE(face == L"MS Sans Serif" || face == L"Microsoft Sans Serif")
+  // The designed face, or where it has no bitmap of the size, its first
+  // fallback.
+  EXPECT_TRUE(face == Wide(kWindowFont.face) ||
+              face == Wide(kWindowFont.fallbacks[0]))
       << Utf8(face);
   EXPECT_EQ(asked.lfHeight, -pixels);
   EXPECT_EQ(asked.lfWeight, FW_BOLD);
@@ -140,6 +142,47 @@ TEST_F(WindowLayoutTest, EveryControlHasTheBoldCyrillicFontAtTheDpi) {
   EXPECT_GE(metrics.tmWeight, FW_BOLD);
   EXPECT_EQ(metrics.tmCharSet, RUSSIAN_CHARSET);
   RecordProperty("face", Utf8(face));
+}
+
+// The window's background, and the colours it gives its labels and push
+// buttons, painted into a bitmap of the test's own: the design's, the
+// system's high-contrast colours being off.
+TEST_F(WindowLayoutTest, PaintsTheDesignedColours) {
+  const COLORREF background = RGB(
+      kBackgroundColour.red, kBackgroundColour.green, kBackgroundColour.blue);
+  const COLORREF foreground = RGB(
+      kForegroundColour.red, kForegroundColour.green, kForegroundColour.blue);
+  auto brush_colour = [](LRESULT brush) {
+    LOGBRUSH described = {};
+    GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof(described), &described);
+    return described.lbColor;
+  };
+  const HDC screen = GetDC(window_);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+  ReleaseDC(window_, screen);
+  const HGDIOBJ previous = SelectObject(dc, bitmap);
+
+  SendMessageW(window_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  EXPECT_EQ(GetPixel(dc, 4, 4), background);
+  for (const ControlDesign& design : kControls) {
+    SCOPED_TRACE(design.name);
+    const auto control = reinterpret_cast<LPARAM>(Control(design.name));
+    if (design.kind == ControlKind::kLabel) {
+      const LRESULT brush = SendMessageW(window_, WM_CTLCOLORSTATIC,
+                                         reinterpret_cast<WPARAM>(dc), control);
+      EXPECT_EQ(brush_colour(brush), background);
+      EXPECT_EQ(GetTextColor(dc), foreground);
+      EXPECT_EQ(GetBkColor(dc), background);
+    } else if (design.kind == ControlKind::kPushButton) {
+      const LRESULT brush = SendMessageW(window_, WM_CTLCOLORBTN,
+                                         reinterpret_cast<WPARAM>(dc), control);
+      EXPECT_EQ(brush_colour(brush), background);
+    }
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
 }
 
 // How much of a control's width its caption may take: the text area that
@@ -213,7 +256,7 @@ TEST_F(WindowLayoutTest, LaysOutAgainWhenItsDpiChanges) {
     LOGFONTW font = {};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
                sizeof(font), &font);
-    EXPECT_EQ(font.lfHeight, -((825 * dpi + 3600) / 7200));
+    EXPECT_EQ(font.lfHeight, -FontPixels(dpi));
   }
   // Where the system suggests: the window's new top-left corner.
   RECT frame;
@@ -240,12 +283,18 @@ TEST_F(WindowLayoutTest, EachFieldComesRightAfterTheLabelThatNamesIt) {
     z_order.push_back(DesignName(window_, child));
   }
   ASSERT_EQ(z_order.size(), kControls.size());
-  const std::vector<std::pair<std::string, std::string>> pairs = {
-      {"Label1", "Text1"},
-      {"Label2", "Text2"},
-      {"Label4", "Text3"},
-      {"Label3", "Option1"},
-      {"Option1", "Option2"}};
+  // Each label right before the control it names (the group's label before
+  // its first option), and the options of the group one after another.
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::size_t row = 0; row < kControls.size(); ++row) {
+    if (kNamedRows[row] == kNoRow) continue;
+    pairs.emplace_back(kControls[row].name, kControls[kNamedRows[row]].name);
+  }
+  for (std::size_t i = 1; i < kOptions.size(); ++i) {
+    pairs.emplace_back(kControls[kOptions[i - 1].row].name,
+                       kControls[kOptions[i].row].name);
+  }
+  ASSERT_EQ(pairs.size(), 5u);
   for (const auto& [before, after] : pairs) {
     auto it = std::find(z_order.begin(), z_order.end(), before);
     ASSERT_NE(it, z_order.end());

@@ -30,7 +30,7 @@ void PreferX11WhereReachable() {
 int RunProgram(int& argc, char** argv) {
   PreferX11WhereReachable();
   QApplication app(argc, argv);
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+  QGuiApplication::setDesktopFileName(QStringLiteral(COIL_APP_ID));
   // The program ends only where the window says so, with the status it
   // gives, never because its last window was closed some other way.
   app.setQuitOnLastWindowClosed(false);

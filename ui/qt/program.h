@@ -4,9 +4,6 @@
 
 namespace coil::ui {
 
-inline constexpr char kDesktopFileName[] =
-    "io.github.coilwinder.CoilCalculator";
-
 // Shows the window and runs until the user ends the program; returns the
 // program's exit status.
 int RunProgram(int& argc, char** argv);

@@ -1,5 +1,6 @@
 #include "ui/qt/vorlet.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,11 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "calc/calculation.h"
 #include "ui/control_table.h"
@@ -26,33 +27,38 @@
 #include "ui/qt/line_edit_accessible.h"
 #include "ui/qt/option_group_label.h"
 #include "ui/spoken_text.h"
+#include "ui/window_design.h"
 
 namespace coil::ui {
 namespace {
 
-constexpr char kCaption[] =
-    "Расчёт катушек индуктивности (однослойных, цилиндрических, без "
-    "сердечника)";
+// Qt measures in device-independent pixels, 96 to the inch, and scales them
+// to the screen itself.
+QRect ToQRect(const TwipsRect& rect) {
+  const PixelRect pixels = ToPixels(rect, kStandardDpi);
+  return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
+}
 
-constexpr QColor kLightGrey(192, 192, 192);
-
-QRect ToPixels(const TwipsRect& rect) {
-  return QRect(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
-               TwipsToPixels(rect.width), TwipsToPixels(rect.height));
+constexpr QColor ToQColor(const Colour& colour) {
+  return QColor(colour.red, colour.green, colour.blue);
 }
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// MS Sans Serif is rarely installed outside Windows. The fallbacks have
-// Cyrillic glyphs and are no wider, so every caption still fits its control.
+// Qt takes the first family that is installed, and draws each letter it
+// lacks from another face of that letter's script by itself.
 QFont WindowFont() {
+  QStringList families = {FromUtf8(kWindowFont.face)};
+  for (std::string_view fallback : kWindowFont.fallbacks) {
+    families << FromUtf8(fallback);
+  }
   QFont font;
-  font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  font.setBold(true);
+  font.setPointSizeF(kWindowFont.hundredths_of_a_point / 100.0);
+  font.setBold(kWindowFont.weight == FontWeight::kBold);
   return font;
 }
 
@@ -96,8 +102,8 @@ QWidget* MakeControl(const ControlDesign& design, QWidget* parent,
     case ControlKind::kPushButton: {
       auto* button = new QPushButton(text, parent);
       QPalette palette = button->palette();
-      palette.setColor(QPalette::Button, kLightGrey);
-      palette.setColor(QPalette::ButtonText, Qt::black);
+      palette.setColor(QPalette::Button, ToQColor(kBackgroundColour));
+      palette.setColor(QPalette::ButtonText, ToQColor(kForegroundColour));
       button->setPalette(palette);
       return button;
     }
@@ -133,118 +139,110 @@ Vorlet::Vorlet(QWidget* parent)
   // interface; installing it again is harmless.
   QAccessible::installFactory(&LineEditAccessibleFactory);
   setObjectName("Vorlet");
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(FromUtf8(kCaption));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kLightGrey);
-  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Window, ToQColor(kBackgroundColour));
+  palette.setColor(QPalette::WindowText, ToQColor(kForegroundColour));
   setPalette(palette);
   setFont(WindowFont());
-  setGeometry(ToPixels(kClientArea));
+  setGeometry(ToQRect(kClientArea));
 
   BuildControls();
 
-  text1_ = Control<QLineEdit>("Text1");
-  text2_ = Control<QLineEdit>("Text2");
-  text3_ = Control<QLineEdit>("Text3");
-  label4_ = Control<QLabel>("Label4");
-  option1_ = Control<QRadioButton>("Option1");
-  option2_ = Control<QRadioButton>("Option2");
-  command1_ = Control<QPushButton>("Command1");
-  command2_ = Control<QPushButton>("Command2");
-
-  // Screen readers name a text box after the label that points at it, and
-  // the option group after the label that names its first option. Text3
-  // follows the prompt, which starts empty, so until the first prompt its
-  // name says what to do first.
-  for (const ControlDesign& design : kControls) {
-    if (design.kind != ControlKind::kLabel || design.names.empty()) continue;
-    auto* label = Control<QLabel>(design.name);
-    QWidget* named = Control<QWidget>(design.names);
-    if (qobject_cast<QRadioButton*>(named) != nullptr) {
-      new OptionGroupLabel(label, {option1_, option2_});
+  // Screen readers name a text box after the label that is its buddy, and
+  // the option group after the label that OptionGroupLabel makes the buddy
+  // of the option where the focus enters. The field after the prompt label
+  // has no prompt yet, so until the first one its name says what to do.
+  QList<QAbstractButton*> group;
+  for (const OptionDesign& option : kOptions) {
+    group << static_cast<QAbstractButton*>(controls_[option.row]);
+  }
+  for (std::size_t row = 0; row < kControls.size(); ++row) {
+    if (kNamedRows[row] == kNoRow) continue;
+    auto* label = static_cast<QLabel*>(controls_[row]);
+    if (row == kOptionGroupLabel) {
+      new OptionGroupLabel(label, group);
     } else {
-      label->setBuddy(named);
+      label->setBuddy(controls_[kNamedRows[row]]);
     }
   }
-  text3_->setAccessibleName(FromUtf8(kNoChoiceYetName));
+  Control<kKnownValueField>()->setAccessibleName(FromUtf8(kNoChoiceYetName));
   // Each option describes the prompt it brings up. A screen reader says the
   // description whenever the option gets the focus, by Tab, an arrow key or
   // a click; a click chooses the option as it reaches it, and so do the
   // arrow keys once an option is chosen. The description never changes:
   // Qt 6.4 announces a changed name or description without its text, which
   // Orca cannot say.
-  option1_->setAccessibleDescription(FromUtf8(SpokenForm(InductancePrompt)));
-  option2_->setAccessibleDescription(FromUtf8(SpokenForm(TurnsPrompt)));
+  for (const OptionDesign& option : kOptions) {
+    controls_[option.row]->setAccessibleDescription(
+        FromUtf8(SpokenForm(option.prompt)));
+  }
 
   auto* options = new QButtonGroup(this);
-  options->addButton(option1_);
-  options->addButton(option2_);
+  for (QAbstractButton* option : group) options->addButton(option);
   options->setExclusive(true);
 
   // Toggled rather than clicked: an option set with the arrow keys counts
   // too, and setting the option that is already set changes nothing.
-  connect(option1_, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) Option1Click();
-  });
-  connect(option2_, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) Option2Click();
-  });
+  connect(Control<Row("Option1")>(), &QRadioButton::toggled, this,
+          [this](bool checked) {
+            if (checked) Option1Click();
+          });
+  connect(Control<Row("Option2")>(), &QRadioButton::toggled, this,
+          [this](bool checked) {
+            if (checked) Option2Click();
+          });
   auto* enter_presses = new EnterPressesButton(this);
-  command1_->installEventFilter(enter_presses);
-  command2_->installEventFilter(enter_presses);
-  connect(command1_, &QPushButton::clicked, this, &Vorlet::Command1Click);
-  connect(command2_, &QPushButton::clicked, this, &Vorlet::Command2Click);
+  QPushButton* command1 = Control<Row("Command1")>();
+  QPushButton* command2 = Control<Row("Command2")>();
+  command1->installEventFilter(enter_presses);
+  command2->installEventFilter(enter_presses);
+  connect(command1, &QPushButton::clicked, this, &Vorlet::Command1Click);
+  connect(command2, &QPushButton::clicked, this, &Vorlet::Command2Click);
   // Enter in a field calculates, as a user of a calculator expects.
-  for (QLineEdit* field : {text1_, text2_, text3_}) {
-    connect(field, &QLineEdit::returnPressed, command1_, &QPushButton::click);
+  for (QLineEdit* field : {Control<Row("Text1")>(), Control<Row("Text2")>(),
+                           Control<Row("Text3")>()}) {
+    connect(field, &QLineEdit::returnPressed, command1, &QPushButton::click);
   }
 
-  text1_->setFocus();
+  Control<Row("Text1")>()->setFocus();
   ApplyFrameHints(*this);
 }
 
 void Vorlet::BuildControls() {
   auto* option_style = new OptionButtonStyle();
   option_style->setParent(this);
-  std::vector<std::pair<int, QWidget*>> focus_order;
-  for (const ControlDesign& design : kControls) {
+  for (std::size_t row = 0; row < kControls.size(); ++row) {
+    const ControlDesign& design = kControls[row];
     QWidget* control = MakeControl(design, this, option_style);
     control->setObjectName(
         QString::fromLatin1(design.name.data(), design.name.size()));
-    control->setGeometry(ToPixels(design.rect));
-    if (control->focusPolicy() & Qt::TabFocus) {
-      focus_order.emplace_back(design.tab_index, control);
-    }
+    control->setGeometry(ToQRect(design.rect));
+    controls_[row] = control;
   }
-  std::sort(focus_order.begin(), focus_order.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < focus_order.size(); ++i) {
-    QWidget::setTabOrder(focus_order[i - 1].second, focus_order[i].second);
+  const auto order = KeyboardOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(controls_[order[i - 1]], controls_[order[i]]);
   }
 }
 
-template <typename Widget>
-Widget* Vorlet::Control(std::string_view name) const {
-  return findChild<Widget*>(
-      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-      Qt::FindDirectChildrenOnly);
-}
+void Vorlet::Option1Click() { ShowPrompt(PromptOf(Row("Option1"))); }
 
-void Vorlet::Option1Click() { ShowPrompt(InductancePrompt); }
-
-void Vorlet::Option2Click() { ShowPrompt(TurnsPrompt); }
+void Vorlet::Option2Click() { ShowPrompt(PromptOf(Row("Option2"))); }
 
 void Vorlet::ShowPrompt(std::string_view prompt) {
-  label4_->setText(FromUtf8(prompt));
+  Control<kPromptLabel>()->setText(FromUtf8(prompt));
   const QString spoken = FromUtf8(SpokenForm(prompt));
-  label4_->setAccessibleName(spoken);
-  text3_->setAccessibleName(spoken);
+  Control<kPromptLabel>()->setAccessibleName(spoken);
+  Control<kKnownValueField>()->setAccessibleName(spoken);
 }
 
 void Vorlet::Command1Click() {
-  const CalculationOutcome outcome = RunCalculation(
-      label4_->text().toStdString(), text1_->text().toStdString(),
-      text2_->text().toStdString(), text3_->text().toStdString());
+  const CalculationOutcome outcome =
+      RunCalculation(Control<Row("Label4")>()->text().toStdString(),
+                     Control<Row("Text1")>()->text().toStdString(),
+                     Control<Row("Text2")>()->text().toStdString(),
+                     Control<Row("Text3")>()->text().toStdString());
   ShowOutcomeBox(outcome, this);
 }
 

@@ -4,15 +4,27 @@
 #ifndef COIL_UI_QT_VORLET_H_
 #define COIL_UI_QT_VORLET_H_
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <type_traits>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "ui/control_table.h"
 
 namespace coil::ui {
+
+// The widget that stands for each kind of control.
+template <ControlKind kind>
+using WidgetOf = std::conditional_t<
+    kind == ControlKind::kLabel, QLabel,
+    std::conditional_t<kind == ControlKind::kTextBox, QLineEdit,
+                       std::conditional_t<kind == ControlKind::kOptionButton,
+                                          QRadioButton, QPushButton>>>;
 
 class Vorlet : public QWidget {
   Q_OBJECT
@@ -29,8 +41,11 @@ class Vorlet : public QWidget {
 
  private:
   void BuildControls();
-  template <typename Widget>
-  Widget* Control(std::string_view name) const;
+  // The control in a row of the design table, as the widget of its kind.
+  template <std::size_t row>
+  WidgetOf<kControls[row].kind>* Control() const {
+    return static_cast<WidgetOf<kControls[row].kind>*>(controls_[row]);
+  }
 
   void Option1Click();
   void Option2Click();
@@ -39,14 +54,7 @@ class Vorlet : public QWidget {
 
   void ShowPrompt(std::string_view prompt);
 
-  QLineEdit* text1_ = nullptr;
-  QLineEdit* text2_ = nullptr;
-  QLineEdit* text3_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QRadioButton* option1_ = nullptr;
-  QRadioButton* option2_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  std::array<QWidget*, kControls.size()> controls_ = {};
 };
 
 }  // namespace coil::ui

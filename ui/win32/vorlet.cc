@@ -14,30 +14,16 @@
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_colours.h"
 #include "ui/win32/window_font.h"
+#include "ui/window_design.h"
 
 namespace coil::ui {
 namespace {
-
-constexpr char kCaption[] =
-    "Расчёт катушек индуктивности (однослойных, цилиндрических, без "
-    "сердечника)";
 
 // A sizable tool-window frame with a caption and nothing else in it: no
 // system menu, so no close box, and no minimize or maximize box. A tool
 // window stays off the taskbar.
 constexpr DWORD kFrameStyle = WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_TOOLWINDOW;
-
-// Not constexpr: reached while compiling, it stops the build.
-void NoControlOfThatName() {}
-
-consteval std::size_t Row(std::string_view name) {
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (kControls[i].name == name) return i;
-  }
-  NoControlOfThatName();
-  return 0;
-}
 
 constexpr std::size_t kText1 = Row("Text1");
 constexpr std::size_t kText2 = Row("Text2");
@@ -216,13 +202,13 @@ HBRUSH Vorlet::LabelColours(HDC dc) {
 
 void Vorlet::Option1Click() {
   if (SendMessageW(Control(kOption1), BM_GETCHECK, 0, 0) == BST_CHECKED) {
-    ShowPrompt(InductancePrompt);
+    ShowPrompt(PromptOf(kOption1));
   }
 }
 
 void Vorlet::Option2Click() {
   if (SendMessageW(Control(kOption2), BM_GETCHECK, 0, 0) == BST_CHECKED) {
-    ShowPrompt(TurnsPrompt);
+    ShowPrompt(PromptOf(kOption2));
   }
 }
 

@@ -6,10 +6,14 @@
 
 #include <windows.h>
 
+#include "ui/window_design.h"
+
 namespace coil::ui {
 
-inline constexpr COLORREF kLightGrey = RGB(192, 192, 192);
-inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kLightGrey =
+    RGB(kBackgroundColour.red, kBackgroundColour.green, kBackgroundColour.blue);
+inline constexpr COLORREF kBlack =
+    RGB(kForegroundColour.red, kForegroundColour.green, kForegroundColour.blue);
 
 class WindowColours {
  public:

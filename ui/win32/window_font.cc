@@ -1,20 +1,21 @@
 #include "ui/win32/window_font.h"
 
 #include <cwchar>
+#include <string>
 #include <string_view>
+
+#include "ui/win32/wide_text.h"
+#include "ui/window_design.h"
 
 namespace coil::ui {
 namespace {
 
-constexpr wchar_t kDesignedFace[] = L"MS Sans Serif";
-// MS Sans Serif's TrueType successor, with the same shapes and widths; it
-// draws every size.
-constexpr wchar_t kScalableFace[] = L"Microsoft Sans Serif";
-
-HFONT CreateBoldFont(const wchar_t* face, int pixels) {
+HFONT CreateDesignedFont(const wchar_t* face, int pixels) {
   LOGFONTW design = {};
   design.lfHeight = -pixels;  // The character height, without leading.
-  design.lfWeight = FW_BOLD;
+  design.lfWeight =
+      kWindowFont.weight == FontWeight::kBold ? FW_BOLD : FW_NORMAL;
+  static_assert(kWindowFont.script == FontScript::kCyrillic);
   design.lfCharSet = RUSSIAN_CHARSET;
   design.lfOutPrecision = OUT_DEFAULT_PRECIS;
   design.lfClipPrecision = CLIP_DEFAULT_PRECIS;
@@ -41,19 +42,18 @@ bool DrawsAsAsked(HFONT font, const wchar_t* face, int pixels) {
          metrics.tmHeight - metrics.tmInternalLeading == pixels;
 }
 
-// The character height, in pixels, that 8.25 points take at `dpi`.
-int WindowFontPixels(UINT dpi) {
-  return MulDiv(825, static_cast<int>(dpi), 7200);
-}
-
 }  // namespace
 
+// The designed face where Windows has it at this size; otherwise the first
+// fallback, MS Sans Serif's TrueType successor, which draws every size.
+// Windows' own font mapper stands in for that where it is missing.
 WindowFont::WindowFont(UINT dpi) {
-  const int pixels = WindowFontPixels(dpi);
-  font_ = CreateBoldFont(kDesignedFace, pixels);
-  if (font_ != nullptr && DrawsAsAsked(font_, kDesignedFace, pixels)) return;
+  const int pixels = FontPixels(static_cast<int>(dpi));
+  const std::wstring face = Wide(kWindowFont.face);
+  font_ = CreateDesignedFont(face.c_str(), pixels);
+  if (font_ != nullptr && DrawsAsAsked(font_, face.c_str(), pixels)) return;
   if (font_ != nullptr) DeleteObject(font_);
-  font_ = CreateBoldFont(kScalableFace, pixels);
+  font_ = CreateDesignedFont(Wide(kWindowFont.fallbacks[0]).c_str(), pixels);
 }
 
 WindowFont::~WindowFont() {

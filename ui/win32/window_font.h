@@ -1,5 +1,5 @@
-// The window's font: MS Sans Serif, 8.25 points, bold, with the Cyrillic
-// character set, at the dpi the window is shown at.
+// The window's font as designed (kWindowFont: MS Sans Serif, 8.25 points,
+// bold, with the Cyrillic character set), at the dpi the window is shown at.
 #ifndef COIL_UI_WIN32_WINDOW_FONT_H_
 #define COIL_UI_WIN32_WINDOW_FONT_H_
 
