@@ -27,7 +27,9 @@ long TakeNumber(HRESULT result, VARIANT& number) {
   return taken;
 }
 
-std::optional<AccessibleFacts> Read(IAccessible* object) {
+// Reads `object`, which `got` brought, and lets it go.
+std::optional<AccessibleFacts> Read(HRESULT got, IAccessible* object) {
+  if (FAILED(got) || object == nullptr) return std::nullopt;
   VARIANT self;
   VariantInit(&self);
   self.vt = VT_I4;
@@ -56,22 +58,16 @@ std::optional<AccessibleFacts> Read(IAccessible* object) {
 
 std::optional<AccessibleFacts> ReadAccessible(HWND control) {
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, kIidAccessible,
-                                        reinterpret_cast<void**>(&object))) ||
-      object == nullptr) {
-    return std::nullopt;
-  }
-  return Read(object);
+  const HRESULT got = AccessibleObjectFromWindow(
+      control, OBJID_CLIENT, kIidAccessible, reinterpret_cast<void**>(&object));
+  return Read(got, object);
 }
 
 std::optional<AccessibleFacts> ReadStandardAccessible(HWND control) {
   IAccessible* object = nullptr;
-  if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, kIidAccessible,
-                                       reinterpret_cast<void**>(&object))) ||
-      object == nullptr) {
-    return std::nullopt;
-  }
-  return Read(object);
+  const HRESULT got = CreateStdAccessibleObject(
+      control, OBJID_CLIENT, kIidAccessible, reinterpret_cast<void**>(&object));
+  return Read(got, object);
 }
 
 std::wstring Describe(const std::optional<AccessibleFacts>& facts) {
