@@ -31,6 +31,11 @@ CalculationMode ModeFromPrompt(std::string_view prompt) {
   return CalculationMode::None;
 }
 
+CalculationOutcome FailureOutcome() {
+  return {CalculationOutcome::Box::kFailure, std::string(FailureTitle),
+          std::string(FailureText)};
+}
+
 CalculationOutcome RunCalculation(std::string_view prompt,
                                   std::string_view diameter_text,
                                   std::string_view length_text,
@@ -62,8 +67,7 @@ CalculationOutcome RunCalculation(std::string_view prompt,
     return {CalculationOutcome::Box::kResults, std::string(ResultsTitle),
             ResultsText(inductance, turns, wire)};
   } catch (const CalculationFailure&) {
-    return {CalculationOutcome::Box::kFailure, std::string(FailureTitle),
-            std::string(FailureText)};
+    return FailureOutcome();
   }
 }
 

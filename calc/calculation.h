@@ -41,6 +41,9 @@ struct CalculationOutcome {
 
 CalculationMode ModeFromPrompt(std::string_view prompt);
 
+// The fixed failure box, which every run that cannot finish shows.
+CalculationOutcome FailureOutcome();
+
 // Runs one calculation on UTF-8 texts and returns the box to show: the results
 // (inductance, turns, wire diameter) or the fixed failure box.
 CalculationOutcome RunCalculation(std::string_view prompt,

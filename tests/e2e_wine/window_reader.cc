@@ -13,16 +13,22 @@
 //                                 its title, its text (a line for each line),
 //                                 then "buttons: N" and "icon: yes|no"
 //   coil_window_reader no-box     waits until no box is shown
+//   coil_window_reader accessible what a screen reader is told of each
+//                                 control, a line each
+//   coil_window_reader click N    posts a click to control N, as a tool does
+//   coil_window_reader set N TEXT puts ASCII TEXT in control N
 //
 // Waits last up to 10 s; exit status 1 when what was waited for never came.
 #include <fcntl.h>
 #include <io.h>
+#include <objbase.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "tests/win32/accessible_reader.h"
 #include "tests/win32/message_box_reader.h"
 #include "ui/control_table.h"
 #include "ui/win32/vorlet.h"
@@ -58,7 +64,8 @@ HWND ControlNamed(HWND window, std::string_view name) {
   return nullptr;
 }
 
-int Run(std::string_view command, std::string_view argument) {
+int Run(std::string_view command, std::string_view argument,
+        std::string_view text) {
   const HWND window = FindProgramWindow();
   if (window == nullptr) {
     std::fputs("no window of class Vorlet\n", stderr);
@@ -132,6 +139,26 @@ int Run(std::string_view command, std::string_view argument) {
     }
     return 0;
   }
+  if (command == "click" || command == "set") {
+    const HWND control = ControlNamed(window, argument);
+    if (control == nullptr) return 1;
+    if (command == "click") {
+      PostMessageW(control, BM_CLICK, 0, 0);
+    } else {
+      SendMessageW(control, WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    }
+    return 0;
+  }
+  if (command == "accessible") {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    for (const ControlDesign& design : kControls) {
+      Print(Wide(design.name) + L": " +
+            Describe(ReadAccessible(ControlNamed(window, design.name))));
+    }
+    CoUninitialize();
+    return 0;
+  }
   std::fputs("unknown command\n", stderr);
   return 2;
 }
@@ -145,5 +172,6 @@ int main(int argc, char** argv) {
   // UTF-8 out as it is, lines ending in LF only.
   _setmode(_fileno(stdout), _O_BINARY);
   if (argc < 2) return 2;
-  return coil::ui::testing::Run(argv[1], argc > 2 ? argv[2] : "");
+  return coil::ui::testing::Run(argv[1], argc > 2 ? argv[2] : "",
+                                argc > 3 ? argv[3] : "");
 }

@@ -265,6 +265,41 @@ TEST_F(WindowLayoutTest, LaysOutAgainWhenItsDpiChanges) {
   EXPECT_EQ(frame.top, suggested.top);
 }
 
+// Before a move to a screen of another density Windows asks the size the
+// window will take there; WM_DPICHANGED must then give it exactly that.
+TEST_F(WindowLayoutTest, SizeAskedBeforeADpiChangeIsTheSizeItTakes) {
+  for (const int dpi : {120, 144, 192, 96, ExpectedDpi()}) {
+    SCOPED_TRACE(dpi);
+    SIZE asked = {};
+    ASSERT_TRUE(SendMessageW(window_, WM_GETDPISCALEDSIZE, dpi,
+                             reinterpret_cast<LPARAM>(&asked)))
+        << "WM_GETDPISCALEDSIZE not answered";
+    RECT suggested;
+    GetWindowRect(window_, &suggested);
+    suggested.right = suggested.left + asked.cx;
+    suggested.bottom = suggested.top + asked.cy;
+    SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    EXPECT_EQ(frame.right - frame.left, asked.cx);
+    EXPECT_EQ(frame.bottom - frame.top, asked.cy);
+  }
+  // Back at the screen's own dpi, where the frame's metrics are the ones
+  // the size was worked out with, the client area is as designed.
+  RECT client;
+  GetClientRect(window_, &client);
+  const PixelRect designed = ToPixels(kClientArea, ExpectedDpi());
+  EXPECT_EQ(client.right, designed.width);
+  EXPECT_EQ(client.bottom, designed.height);
+}
+
+// Windows 8.1 gives the dpi per monitor only; asked that way, the monitor
+// the window is on has the dpi this run set up.
+TEST_F(WindowLayoutTest, MonitorDpiIsTheScreensDpi) {
+  EXPECT_EQ(static_cast<int>(MonitorDpi(window_)), ExpectedDpi());
+}
+
 std::string DesignName(HWND window, HWND child) {
   for (std::size_t row = 0; row < kControls.size(); ++row) {
     if (GetDlgItem(window, ControlId(row)) == child) {

@@ -148,6 +148,10 @@ wine_session_start() {
     /d Default /f >>"$WINE_SESSION_LOG" 2>&1 </dev/null || return 1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
     /t REG_SZ /d "$size" /f >>"$WINE_SESSION_LOG" 2>&1 </dev/null || return 1
+  # A program that crashes ends with its crash status, as a test expects,
+  # instead of waiting behind Wine's crash dialog.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
+    /t REG_DWORD /d 0 /f >>"$WINE_SESSION_LOG" 2>&1 </dev/null || return 1
   wine_session_restart_server
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/win32/program.h"
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
-  return coil::ui::RunProgram(instance, show_command);
+// The show command is not taken: the window always starts normal.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  return coil::ui::RunProgram(instance);
 }

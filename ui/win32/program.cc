@@ -1,24 +1,47 @@
 #include "ui/win32/program.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "ui/win32/vorlet.h"
 
 namespace coil::ui {
+namespace {
 
-int RunProgram(HINSTANCE instance, int show_command) {
+bool ShownNormal(HWND window) {
+  return IsWindowVisible(window) && !IsIconic(window) && !IsZoomed(window);
+}
+
+}  // namespace
+
+int RunProgram(HINSTANCE instance) {
+  // Screen readers' calls into the window's objects come through COM, on
+  // this thread's messages.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   // The themed controls of the manifest's common controls 6.
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  if (!RegisterVorletClass(instance)) return 1;
-  const HWND window = CreateVorlet(instance);
-  if (window == nullptr) return 1;
-  // A shortcut may ask for a minimized start; this window has no way back
-  // from that (no taskbar button, no minimize box), so it starts normal.
-  ShowWindow(window, show_command);
-  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-  UpdateWindow(window);
-  return RunMessageLoop(window);
+  int status = 1;
+  if (RegisterVorletClass(instance)) {
+    if (const HWND window = CreateVorlet(instance)) {
+      ShowNormal(window);
+      UpdateWindow(window);
+      status = RunMessageLoop(window);
+    }
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return status;
+}
+
+void ShowNormal(HWND window) {
+  // A shortcut may ask for the window minimized, maximized or hidden, and
+  // Windows applies that to the first ShowWindow whatever it asks; this
+  // window has no way back from any of them (no taskbar button, no
+  // minimize or maximize box, no system menu), so it is shown normal until
+  // it is.
+  for (int tries = 0; tries < 3 && !ShownNormal(window); ++tries) {
+    ShowWindow(window, SW_SHOWNORMAL);
+  }
 }
 
 int RunMessageLoop(HWND window) {

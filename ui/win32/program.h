@@ -8,7 +8,11 @@ namespace coil::ui {
 
 // Shows the window and runs until the user ends the program; returns the
 // program's exit status.
-int RunProgram(HINSTANCE instance, int show_command);
+int RunProgram(HINSTANCE instance);
+
+// Shows the window normal: neither minimized nor maximized nor hidden,
+// whatever show command the program was started with.
+void ShowNormal(HWND window);
 
 // Runs the messages of this thread until WM_QUIT, giving `window` the
 // keyboard of a dialog (Tab, the arrow keys in the option group, Enter);

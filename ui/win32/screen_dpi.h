@@ -1,7 +1,8 @@
 // The dots per inch a window is shown at, and the frame that goes around a
-// client area there. Windows 10 (1607 on) answers per window and per
-// monitor; older versions have one system-wide value, which is asked instead,
-// so that the program still starts on Windows 7 and 8.
+// client area there. Windows 10 (1607 on) answers per window, Windows 8.1
+// per monitor; older versions have one system-wide value, which is asked
+// instead. The newer functions are looked up, not linked, so that the
+// program still starts on Windows 7 and 8.
 #ifndef COIL_UI_WIN32_SCREEN_DPI_H_
 #define COIL_UI_WIN32_SCREEN_DPI_H_
 
@@ -12,6 +13,10 @@ namespace coil::ui {
 inline constexpr UINT kDefaultDpi = 96;
 
 UINT WindowDpi(HWND window);
+
+// The dpi of the monitor the window is on, as Windows 8.1 and later give
+// it; 0 where Windows does not.
+UINT MonitorDpi(HWND window);
 
 // The window rectangle whose client area is `client`, for a window of the
 // given styles at the given dpi.

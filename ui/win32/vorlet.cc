@@ -4,16 +4,21 @@
 
 #include <array>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/calculation.h"
 #include "ui/control_table.h"
+#include "ui/spoken_text.h"
+#include "ui/win32/accessible_control.h"
 #include "ui/win32/push_button_face.h"
 #include "ui/win32/screen_dpi.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_colours.h"
 #include "ui/win32/window_font.h"
+#include "ui/win32/work_area.h"
 #include "ui/window_design.h"
 
 namespace coil::ui {
@@ -85,8 +90,20 @@ class Vorlet {
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
+  // A message reaches the window while another is being handled (a close
+  // while the results box is up, say): the object stays until the outermost
+  // message is done, so the window being destroyed by an inner one leaves
+  // the outer handler's object in place.
+  void Enter() { ++running_; }
+  // True once the window is gone and no message of it runs any more.
+  bool Leave(UINT message) {
+    if (message == WM_NCDESTROY) window_gone_ = true;
+    return --running_ == 0 && window_gone_;
+  }
+
  private:
   void CreateControls();
+  void GiveSpokenTexts();
   void LayOut(UINT dpi);
   void Recolour();
   // Moves the window's top-left corner to (left, top), sized as `frame`.
@@ -103,8 +120,11 @@ class Vorlet {
   void Command1Click();
   void Command2Click();
   void ShowPrompt(std::string_view prompt);
+  CalculationOutcome Calculate() const;
 
   HWND window_;
+  int running_ = 0;
+  bool window_gone_ = false;
   std::array<HWND, kControls.size()> controls_ = {};
   std::unique_ptr<WindowFont> font_;
   WindowColours colours_;
@@ -130,6 +150,33 @@ void Vorlet::CreateControls() {
     }
   }
   focus_ = Control(kText1);
+  GiveSpokenTexts();
+}
+
+// What a screen reader says as on the other desktops: Text3 is named by the
+// prompt above it in its spoken form, and until there is a prompt by what
+// to do first; each option describes, after the group's label, the prompt
+// it brings up.
+void Vorlet::GiveSpokenTexts() {
+  const HWND label4 = Control(kLabel4);
+  GiveScreenReaderTexts(Control(kText3),
+                        {[label4] {
+                           const std::string prompt = Utf8(WindowText(label4));
+                           return Wide(prompt.empty()
+                                           ? std::string(kNoChoiceYetName)
+                                           : SpokenForm(prompt));
+                         },
+                         {}});
+  GiveScreenReaderTexts(
+      label4,
+      {[label4] { return Wide(SpokenForm(Utf8(WindowText(label4)))); }, {}});
+  const std::string_view group = kControls[kOptionGroupLabel].initial_text;
+  for (const OptionDesign& option : kOptions) {
+    const std::wstring description =
+        Wide(std::string(group) + SpokenForm(option.prompt));
+    GiveScreenReaderTexts(Control(option.row),
+                          {{}, [description] { return description; }});
+  }
 }
 
 void Vorlet::LayOut(UINT dpi) {
@@ -214,12 +261,24 @@ void Vorlet::Option2Click() {
 
 void Vorlet::ShowPrompt(std::string_view prompt) {
   SetWindowTextW(Control(kLabel4), Wide(prompt).c_str());
+  // Text3's name follows the prompt.
+  AnnounceNameChange(Control(kText3));
+}
+
+CalculationOutcome Vorlet::Calculate() const {
+  try {
+    return RunCalculation(
+        Utf8(WindowText(Control(kLabel4))), Utf8(WindowText(Control(kText1))),
+        Utf8(WindowText(Control(kText2))), Utf8(WindowText(Control(kText3))));
+  } catch (const std::bad_alloc&) {
+    // A run without the memory for its texts fails as any run that cannot
+    // finish.
+    return FailureOutcome();
+  }
 }
 
 void Vorlet::Command1Click() {
-  const CalculationOutcome outcome = RunCalculation(
-      Utf8(WindowText(Control(kLabel4))), Utf8(WindowText(Control(kText1))),
-      Utf8(WindowText(Control(kText2))), Utf8(WindowText(Control(kText3))));
+  const CalculationOutcome outcome = Calculate();
   const HWND focus = GetFocus();
   // Owned by the window, which takes no input while the box is up; no icon.
   MessageBoxW(window_, Wide(outcome.text).c_str(), Wide(outcome.title).c_str(),
@@ -241,8 +300,17 @@ LRESULT Vorlet::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const UINT dpi = WindowDpi(window_);
       LayOut(dpi);
       const RECT frame = DesignedFrame(dpi);
-      Place(frame.left, frame.top, frame);
+      const RECT start = MovedIntoWorkArea(frame);
+      Place(start.left, start.top, frame);
       return 0;
+    }
+    case WM_GETDPISCALEDSIZE: {
+      // Before a move to another dpi: the size the design has there, which
+      // WM_DPICHANGED then gives the window.
+      const RECT frame = DesignedFrame(static_cast<UINT>(wparam));
+      *reinterpret_cast<SIZE*>(lparam) = {frame.right - frame.left,
+                                          frame.bottom - frame.top};
+      return TRUE;
     }
     case WM_DPICHANGED: {
       // Moved to a screen of another density, or the user changed it: the
@@ -315,16 +383,24 @@ LRESULT CALLBACK VorletProc(HWND window, UINT message, WPARAM wparam,
   auto* vorlet =
       reinterpret_cast<Vorlet*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (message == WM_NCCREATE) {
-    vorlet = new Vorlet(window);
+    vorlet = new (std::nothrow) Vorlet(window);
+    if (vorlet == nullptr) return FALSE;
     SetWindowLongPtrW(window, GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(vorlet));
   }
   if (vorlet == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  const LRESULT result = vorlet->Handle(message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    delete vorlet;
+  // No message of the window reaches the object after this one.
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  vorlet->Enter();
+  LRESULT result = 0;
+  // An exception must not unwind through Windows' own frames: what the
+  // message was doing is given up, and the window goes on.
+  try {
+    result = vorlet->Handle(message, wparam, lparam);
+  } catch (...) {
+    result = message == WM_CREATE ? -1 : 0;
   }
+  if (vorlet->Leave(message)) delete vorlet;
   return result;
 }
 
