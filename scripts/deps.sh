@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that a purpose needs, only those missing.
+# Installs the Debian packages that a purpose needs, only those missing, on
+# Debian 12 (bookworm) or 13 (trixie); both are tested.
 #   scripts/deps.sh build   to build and start the program
 #   scripts/deps.sh test    to build and run every test
 #   scripts/deps.sh windows to cross-build the Windows program and test it
@@ -40,9 +41,10 @@ test_packages=(
   # The package is checked as a distribution would (lintian), and the manual
   # pages are rendered with every groff warning on.
   lintian groff-base
-  # llvm-14 brings llvm-symbolizer: LeakSanitizer needs it to match its
-  # suppressions, and reports name the source lines with it.
-  clang libclang-rt-14-dev llvm-14
+  # llvm brings llvm-symbolizer: LeakSanitizer needs it to match its
+  # suppressions, and reports name the source lines with it. The unversioned
+  # names follow each release's default LLVM (14 on Debian 12, 19 on 13).
+  clang libclang-rt-dev llvm
 )
 
 windows_packages=(
