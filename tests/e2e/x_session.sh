@@ -176,8 +176,7 @@ x_window_manager_settle() {
     sleep 0.1
     # Not found yet is no error (the callers run with set -e).
     if [ -z "$id" ]; then
-      id=$(xdotool search --name "$(x_title_pattern "$probe")" 2>/dev/null |
-        head -n 1) || id=''
+      id=$(x_client_window "$(x_title_pattern "$probe")") || id=''
     fi
   done
   x_end_process "$pid"
@@ -265,14 +264,35 @@ x_title_pattern() {
   printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')"
 }
 
+# Prints the first of the windows titled by $1 (an xdotool pattern) that is
+# mapped and is a program's own window, not a window manager's frame named
+# after the window it holds: mutter 44 and later frame each window with a
+# top-level window of its own (mutter-x11-frames) that carries the same
+# title. A frame found before the window in it is mapped is passed over too.
+x_client_window() {
+  local all id frame frames=" " visible
+  all=$(xdotool search --name "$1" 2>/dev/null) || return 1
+  for id in $all; do
+    frame=$(x_frame "$id") || continue
+    [ "$frame" -ne $((id)) ] && frames+="$frame "
+  done
+  visible=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || return 1
+  for id in $visible; do
+    if [[ "$frames" != *" $((id)) "* ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 x_find_window() {
   local seconds=$1 pattern
   pattern=$(x_title_pattern "$2")
-  local deadline=$((SECONDS + seconds)) ids
+  local deadline=$((SECONDS + seconds)) id
   while :; do
-    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null)
-    if [ -n "$ids" ]; then
-      printf '%s\n' "$ids" | head -n 1
+    if id=$(x_client_window "$pattern"); then
+      echo "$id"
       return 0
     fi
     [ "$SECONDS" -lt "$deadline" ] || return 1
