@@ -229,10 +229,12 @@ void ScreenReaderTest::NamesReadAsTheEyeReads() {
   auto* option1 = Find<QRadioButton>("Option1");
   auto* option2 = Find<QRadioButton>("Option2");
   QCOMPARE(text3->text(QAccessible::Name), kNoChoiceYet);
-  // Each option describes the prompt it brings up, from the start.
+  // Each option describes the prompt it brings up, from the start, after
+  // words that keep a screen reader from taking it for the name again.
   QCOMPARE(Node(option1)->text(QAccessible::Description),
-           kSpokenInductancePrompt);
-  QCOMPARE(Node(option2)->text(QAccessible::Description), kSpokenTurnsPrompt);
+           QStringLiteral("Поле ниже: ") + kSpokenInductancePrompt);
+  QCOMPARE(Node(option2)->text(QAccessible::Description),
+           QStringLiteral("Поле ниже: ") + kSpokenTurnsPrompt);
 
   const struct {
     QRadioButton* option;

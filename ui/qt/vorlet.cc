@@ -40,6 +40,12 @@ constexpr QColor kLightGrey(192, 192, 192);
 // the box has no prompt yet, and typing into it means nothing until then.
 constexpr char kNoChoiceYetName[] = "Сначала выберите, что известно";
 
+// An option's description says where its prompt goes, then the prompt.
+// Orca 48 leaves out a description that reads nearly like the name beside
+// it ("Индуктивность катушки" and "Введите индуктивность катушки, мкГн:"),
+// taking it for a repeat; with these words before it the prompt is said.
+constexpr char kOptionDescriptionLead[] = "Поле ниже: ";
+
 QRect ToPixels(const TwipsRect& rect) {
   return QRect(TwipsToPixels(rect.left), TwipsToPixels(rect.top),
                TwipsToPixels(rect.width), TwipsToPixels(rect.height));
@@ -177,8 +183,10 @@ Vorlet::Vorlet(QWidget* parent)
   // arrow keys once an option is chosen. The description never changes:
   // Qt 6.4 announces a changed name or description without its text, which
   // Orca cannot say.
-  option1_->setAccessibleDescription(SpokenForm(FromUtf8(InductancePrompt)));
-  option2_->setAccessibleDescription(SpokenForm(FromUtf8(TurnsPrompt)));
+  option1_->setAccessibleDescription(QString::fromUtf8(kOptionDescriptionLead) +
+                                     SpokenForm(FromUtf8(InductancePrompt)));
+  option2_->setAccessibleDescription(QString::fromUtf8(kOptionDescriptionLead) +
+                                     SpokenForm(FromUtf8(TurnsPrompt)));
 
   auto* options = new QButtonGroup(this);
   options->addButton(option1_);
