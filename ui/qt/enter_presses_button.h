@@ -1,5 +1,6 @@
-// Enter on a focused push button presses it, as the space bar does and as it
-// does on Windows; Qt does so only for buttons in a dialog.
+// Enter on a focused push button presses it, as the space bar does (down with
+// the key, pressed as it comes up) and as it does on Windows; Qt does so only
+// for buttons in a dialog.
 #ifndef COIL_UI_QT_ENTER_PRESSES_BUTTON_H_
 #define COIL_UI_QT_ENTER_PRESSES_BUTTON_H_
 
