@@ -5,6 +5,8 @@
 #   scripts/deps.sh test    to build and run every test
 #   scripts/deps.sh windows to cross-build the Windows program and test it
 #                           under Wine (scripts/windows.sh; test includes it)
+#   scripts/deps.sh chroot  to run the tests on a fresh Debian of another
+#                           release (scripts/test_in_chroot.sh)
 set -euo pipefail
 
 purpose="${1:-build}"
@@ -76,7 +78,8 @@ case "$purpose" in
   test) wanted=("${build_packages[@]}" "${test_packages[@]}"
                 "${windows_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 build|test|windows" >&2; exit 2 ;;
+  chroot) wanted=(debootstrap) ;;
+  *) echo "usage: $0 build|test|windows|chroot" >&2; exit 2 ;;
 esac
 
 # The number tests switch to a Russian locale, whose decimal point is a comma,
