@@ -175,9 +175,7 @@ x_window_manager_settle() {
       true
     sleep 0.1
     # Not found yet is no error (the callers run with set -e).
-    if [ -z "$id" ]; then
-      id=$(x_client_window "$(x_title_pattern "$probe")") || id=''
-    fi
+    id=$(x_client_window "$(x_title_pattern "$probe")") || id=''
   done
   x_end_process "$pid"
   x_wait 60 x_window_absent "$probe" ||
@@ -268,17 +266,12 @@ x_title_pattern() {
 # mapped and is a program's own window, not a window manager's frame named
 # after the window it holds: mutter 44 and later frame each window with a
 # top-level window of its own (mutter-x11-frames) that carries the same
-# title. A frame found before the window in it is mapped is passed over too.
+# title and names the window it frames in _MUTTER_FRAME_FOR.
 x_client_window() {
-  local all id frame frames=" " visible
-  all=$(xdotool search --name "$1" 2>/dev/null) || return 1
-  for id in $all; do
-    frame=$(x_frame "$id") || continue
-    [ "$frame" -ne $((id)) ] && frames+="$frame "
-  done
-  visible=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || return 1
-  for id in $visible; do
-    if [[ "$frames" != *" $((id)) "* ]]; then
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    if ! xprop -id "$id" _MUTTER_FRAME_FOR 2>/dev/null | grep -q 'window id'
+    then
       echo "$id"
       return 0
     fi
