@@ -295,9 +295,15 @@ void ScreenReaderTest::EnterPressesTheFocusedButton() {
   auto* command1 = Find<QPushButton>("Command1");
   command1->setFocus(Qt::TabFocusReason);
   QSignalSpy clicks(command1, &QPushButton::clicked);
+  // Down with the key, pressed as it comes up: a screen reader that hears of
+  // the key after the program would cut off a box opened on the press.
+  QTest::keyPress(window_->windowHandle(), Qt::Key(key),
+                  Qt::KeyboardModifiers(modifiers));
+  QVERIFY(command1->isDown());
+  QCOMPARE(clicks.size(), 0);
   const SeenBox box = PressAndAnswer([&] {
-    QTest::keyClick(window_->windowHandle(), Qt::Key(key),
-                    Qt::KeyboardModifiers(modifiers));
+    QTest::keyRelease(window_->windowHandle(), Qt::Key(key),
+                      Qt::KeyboardModifiers(modifiers));
   });
   QVERIFY(box.shown);
   QCOMPARE(clicks.size(), 1);

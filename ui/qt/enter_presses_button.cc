@@ -2,29 +2,38 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace coil::ui {
+
+EnterPressesButton::EnterPressesButton(QAbstractButton* for_text_boxes,
+                                       QObject* parent)
+    : QObject(parent), for_text_boxes_(for_text_boxes) {}
 
 bool EnterPressesButton::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-  auto* button = qobject_cast<QAbstractButton*>(watched);
   const auto* key = static_cast<QKeyEvent*>(event);
   // Return on the main keyboard, Enter on the keypad; with a modifier it is
   // some other command.
   const bool enter =
       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
       (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (button == nullptr || !enter || !button->isEnabled()) return false;
+  if (!enter) return false;
+  auto* button = qobject_cast<QAbstractButton*>(watched);
+  const bool own_button = button != nullptr;
+  if (!own_button && qobject_cast<QLineEdit*>(watched) != nullptr) {
+    button = for_text_boxes_;
+  }
+  if (button == nullptr || !button->isEnabled()) return false;
   if (key->isAutoRepeat()) return true;
-  // As with the space bar, the button goes down with the key and is pressed
-  // when the key comes up. A screen reader hears of the key press a moment
-  // after the program does (Orca 48 on X11), and cuts off what it is saying
-  // when it does: a box opened on the press itself was cut off unread.
   if (type == QEvent::KeyPress) {
-    button->setDown(true);
-  } else if (button->isDown()) {
-    button->setDown(false);
+    pressed_in_ = watched;
+    // Down while the key is, as the space bar shows it.
+    if (own_button) button->setDown(true);
+  } else if (pressed_in_ == watched) {
+    pressed_in_ = nullptr;
+    if (own_button) button->setDown(false);
     button->click();
   }
   return true;

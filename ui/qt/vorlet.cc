@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -201,15 +202,14 @@ Vorlet::Vorlet(QWidget* parent)
   connect(option2_, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) Option2Click();
   });
-  auto* enter_presses = new EnterPressesButton(this);
-  command1_->installEventFilter(enter_presses);
-  command2_->installEventFilter(enter_presses);
+  // Enter in a field calculates, as a user of a calculator expects.
+  auto* enter_presses = new EnterPressesButton(command1_, this);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           command1_, command2_, text1_, text2_, text3_}) {
+    control->installEventFilter(enter_presses);
+  }
   connect(command1_, &QPushButton::clicked, this, &Vorlet::Command1Click);
   connect(command2_, &QPushButton::clicked, this, &Vorlet::Command2Click);
-  // Enter in a field calculates, as a user of a calculator expects.
-  for (QLineEdit* field : {text1_, text2_, text3_}) {
-    connect(field, &QLineEdit::returnPressed, command1_, &QPushButton::click);
-  }
 
   text1_->setFocus();
   ApplyFrameHints(*this);
