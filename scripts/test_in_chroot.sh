@@ -104,6 +104,9 @@ mount_in() {
   mkdir -p "$chroot_dir$2"
   mount "${@:3}" "$1" "$chroot_dir$2"
   mounts+=("$chroot_dir$2")
+  # A bind of a shared mount (systemd shares them all) would carry what is
+  # mounted on it, the shared memory below, back to the machine's own /dev.
+  if [ "$3" = --bind ]; then mount --make-slave "$chroot_dir$2"; fi
 }
 mount_in proc /proc -t proc
 mount_in sysfs /sys -t sysfs
