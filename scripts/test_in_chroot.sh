@@ -14,6 +14,7 @@
 #   COIL_DEBIAN_MIRROR=URL the mirror (default: the one apt here uses)
 #   COIL_KEEP_CHROOT=1     leaves the chroot in place, to look into it
 set -euo pipefail
+trap 'echo "$0: line $LINENO failed" >&2' ERR
 cd "$(dirname "$0")/.."
 root_dir="$PWD"
 
@@ -32,11 +33,14 @@ command -v debootstrap >/dev/null || bash scripts/deps.sh chroot
 # Debian archive (not its security archive) in the sources, one-line or
 # deb822.
 configured_mirror() {
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-    /etc/apt/sources.list.d/*.sources 2>/dev/null |
+  local file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+      /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && cat "$file"
+  done |
     sed -n -e 's|^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*|\2|p' \
       -e 's|^URIs: *\([^ ]*\).*|\1|p' |
-    grep -E '/debian/?$' | head -n 1
+    grep -E '/debian/?$' | head -n 1 || true
 }
 mirror="${COIL_DEBIAN_MIRROR:-$(configured_mirror)}"
 if [ -z "$mirror" ]; then
