@@ -11,6 +11,17 @@ set -euo pipefail
 
 purpose="${1:-build}"
 
+# Every package name below is the same on Debian 12 and 13 (the unversioned
+# LLVM ones follow each release's default). Elsewhere the names may differ:
+# say so, then try.
+release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}:${VERSION_CODENAME:-}") ||
+  release=unknown
+case "$release" in
+  debian:bookworm | debian:trixie) ;;
+  *) echo "Note: the package names are those of Debian 12 and 13; this is" \
+       "'$release'." >&2 ;;
+esac
+
 build_packages=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev libxcb1-dev
