@@ -11,9 +11,9 @@ set -euo pipefail
 
 purpose="${1:-build}"
 
-# Every package name below is the same on Debian 12 and 13 (the unversioned
-# LLVM ones follow each release's default). Elsewhere the names may differ:
-# say so, then try.
+# The package names below are those of Debian 12 and 13, the same on both
+# (the unversioned LLVM ones follow each release's default) but where the
+# release decides. Elsewhere they may differ: say so, then try.
 release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}:${VERSION_CODENAME:-}") ||
   release=unknown
 case "$release" in
@@ -21,6 +21,12 @@ case "$release" in
   *) echo "Note: the package names are those of Debian 12 and 13; this is" \
        "'$release'." >&2 ;;
 esac
+# kwin's global shortcuts, Alt+Tab among them: Plasma 5 (Debian 12) has
+# them in a service that comes with kwin and that the session bus starts;
+# Plasma 6 (Debian 13) in kglobalacceld, which the session starts beside
+# kwin, and so does the desktop test.
+kwin_shortcuts=(kglobalacceld)
+[ "$release" = debian:bookworm ] && kwin_shortcuts=()
 
 build_packages=(
   cmake g++ make pkgconf
@@ -42,7 +48,8 @@ test_packages=(
   # a Wayland session with Qt's Wayland platform, which the package
   # recommends. mutter's settings schemas come with it; a session bus
   # (dbus-daemon) is already listed.
-  openbox xfwm4 mutter kwin-x11 kwin-style-breeze wmctrl weston qt6-wayland
+  openbox xfwm4 mutter kwin-x11 kwin-style-breeze "${kwin_shortcuts[@]}"
+  wmctrl weston qt6-wayland
   # The screen-reader test with Orca itself. Its speech goes to a file
   # through speech-dispatcher's generic module, so no voice is needed: the
   # recommended speech-dispatcher-espeak-ng and espeak-ng are left out.

@@ -38,6 +38,7 @@
 X_PYTHON=
 X_SERVER_PID=
 X_WM_PID=
+X_SHORTCUTS_PID=
 X_A11Y_PID=
 X_APP_PID=
 X_SCRATCH=
@@ -145,6 +146,19 @@ x_start_window_manager() {
       XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME ||
       x_fail "could not pass the display to the session bus"
   fi
+  # Plasma 6 starts its global shortcuts service beside kwin, which asks it
+  # for every shortcut, Alt+Tab among them; Plasma 5's (kglobalaccel5) the
+  # session bus started on kwin's demand.
+  local daemon
+  if [ "$1" = kwin ]; then
+    for daemon in /usr/lib/*/libexec/kglobalacceld; do
+      [ -x "$daemon" ] || continue
+      "$daemon" </dev/null >"$X_SCRATCH/kglobalacceld.log" 2>&1 &
+      X_SHORTCUTS_PID=$!
+      x_wait 15 x_bus_name_owned org.kde.kglobalaccel ||
+        x_fail "kglobalacceld did not come up within 15 s: $(tail -n 20 "$X_SCRATCH/kglobalacceld.log")"
+    done
+  fi
   # shellcheck disable=SC2086  # the command and its options split on purpose
   $command </dev/null >"$X_SCRATCH/wm.log" 2>&1 &
   X_WM_PID=$!
@@ -203,9 +217,14 @@ x_start_accessibility_bus() {
 }
 
 x_accessibility_bus_owned() {
+  x_bus_name_owned org.a11y.Bus
+}
+
+# Whether a program has taken the name $1 on the session bus.
+x_bus_name_owned() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus \
     /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+    string:"$1" 2>/dev/null | grep -q 'boolean true'
 }
 
 # Ends process $1, and for good if it ignores the polite request.
@@ -224,6 +243,7 @@ x_stop_all() {
   x_end_process "$X_APP_PID"
   x_end_process "$X_A11Y_PID"
   x_end_process "$X_WM_PID"
+  x_end_process "$X_SHORTCUTS_PID"
   if [ -n "$X_SERVER_PID" ]; then
     kill "$X_SERVER_PID" 2>/dev/null
     wait "$X_SERVER_PID" 2>/dev/null
@@ -232,6 +252,7 @@ x_stop_all() {
   X_APP_PID=
   X_A11Y_PID=
   X_WM_PID=
+  X_SHORTCUTS_PID=
   X_SERVER_PID=
   X_SCRATCH=
 }
