@@ -29,6 +29,13 @@ if symbolizer=$(command -v llvm-symbolizer); then
   export ASAN_SYMBOLIZER_PATH="$symbolizer"
 fi
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+# Qt 6.8 (Debian 13) asks the desktop portal for its version as the program
+# starts, and the object that waits for the answer deletes itself only once
+# the answer comes. Without a session bus (the end-to-end test of the typical
+# request has none) none ever does, and LeakSanitizer reports that object at
+# exit: 344 bytes, all Qt's, in frames that name no caller. Qt leaves the
+# portal alone with this; nothing of the program uses it.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
