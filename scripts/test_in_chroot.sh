@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317  # the cleanup functions run from the EXIT trap
 # Runs README's test command (bash scripts/test.sh) on a fresh Debian of
 # another release, as a new user there would: a minbase chroot made with
 # debootstrap from this machine's Debian mirror, root, no display, no
