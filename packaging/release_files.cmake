@@ -36,6 +36,28 @@ string(CONFIGURE "${metainfo}" metainfo @ONLY)
 set(COIL_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${COIL_APP_ID}.metainfo.xml)
 file(CONFIGURE OUTPUT ${COIL_METAINFO} CONTENT "${metainfo}" @ONLY)
 
+# --- What lintian is told -------------------------------------------------
+# AppStream 1.0 (Debian 13) warns of a component without a homepage, and
+# lintian passes the warning on. An unofficial build has no homepage to name
+# (its publisher names one, COIL_HOMEPAGE), so its package says so to the
+# lintian of a system with AppStream 1.0; Debian 12's AppStream 0.16 asks
+# for no homepage, and its lintian knows no such tag.
+set(COIL_LINTIAN_OVERRIDES "")
+find_program(COIL_APPSTREAMCLI appstreamcli)
+if(NOT COIL_HOMEPAGE_URL AND COIL_APPSTREAMCLI)
+  execute_process(COMMAND ${COIL_APPSTREAMCLI} --version
+    OUTPUT_VARIABLE appstream_version ERROR_QUIET)
+  if(appstream_version MATCHES "AppStream version: ([0-9]+)" AND
+      CMAKE_MATCH_1 GREATER_EQUAL 1)
+    set(COIL_LINTIAN_OVERRIDES
+      ${CMAKE_CURRENT_BINARY_DIR}/lintian/coil-calculator)
+    file(CONFIGURE OUTPUT ${COIL_LINTIAN_OVERRIDES} CONTENT
+"# An unofficial build names no homepage: its publisher does.
+coil-calculator: appstream-metadata-validation-failed
+" @ONLY)
+  endif()
+endif()
+
 # --- The copyright file, machine-readable, with LICENSE's text -------------
 file(READ ${license} license_text)
 if(NOT license_text MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.*)$")

@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that a purpose needs, only those missing.
+# Installs the Debian packages that a purpose needs, only those missing, on
+# Debian 12 (bookworm) or 13 (trixie); both are tested.
 #   scripts/deps.sh build   to build and start the program
 #   scripts/deps.sh test    to build and run every test
 #   scripts/deps.sh windows to cross-build the Windows program and test it
 #                           under Wine (scripts/windows.sh; test includes it)
+#   scripts/deps.sh chroot  to run the tests on a fresh Debian of another
+#                           release (scripts/test_in_chroot.sh)
 set -euo pipefail
 
 purpose="${1:-build}"
+
+# The package names below are those of Debian 12 and 13, the same on both
+# (the unversioned LLVM ones follow each release's default) but where the
+# release decides. Elsewhere they may differ: say so, then try.
+release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}:${VERSION_CODENAME:-}") ||
+  release=unknown
+case "$release" in
+  debian:bookworm | debian:trixie) ;;
+  *) echo "Note: the package names are those of Debian 12 and 13; this is" \
+       "'$release'." >&2 ;;
+esac
+# kwin's global shortcuts, Alt+Tab among them: Plasma 5 (Debian 12) has
+# them in a service that comes with kwin and that the session bus starts;
+# Plasma 6 (Debian 13) in kglobalacceld, which the session starts beside
+# kwin, and so does the desktop test.
+kwin_shortcuts=(kglobalacceld)
+[ "$release" = debian:bookworm ] && kwin_shortcuts=()
 
 build_packages=(
   cmake g++ make pkgconf
@@ -28,7 +48,8 @@ test_packages=(
   # a Wayland session with Qt's Wayland platform, which the package
   # recommends. mutter's settings schemas come with it; a session bus
   # (dbus-daemon) is already listed.
-  openbox xfwm4 mutter kwin-x11 kwin-style-breeze wmctrl weston qt6-wayland
+  openbox xfwm4 mutter kwin-x11 kwin-style-breeze "${kwin_shortcuts[@]}"
+  wmctrl weston qt6-wayland
   # The screen-reader test with Orca itself. Its speech goes to a file
   # through speech-dispatcher's generic module, so no voice is needed: the
   # recommended speech-dispatcher-espeak-ng and espeak-ng are left out.
@@ -40,9 +61,10 @@ test_packages=(
   # The package is checked as a distribution would (lintian), and the manual
   # pages are rendered with every groff warning on.
   lintian groff-base
-  # llvm-14 brings llvm-symbolizer: LeakSanitizer needs it to match its
-  # suppressions, and reports name the source lines with it.
-  clang libclang-rt-14-dev llvm-14
+  # llvm brings llvm-symbolizer: LeakSanitizer needs it to match its
+  # suppressions, and reports name the source lines with it. The unversioned
+  # names follow each release's default LLVM (14 on Debian 12, 19 on 13).
+  clang libclang-rt-dev llvm
 )
 
 windows_packages=(
@@ -74,7 +96,8 @@ case "$purpose" in
   test) wanted=("${build_packages[@]}" "${test_packages[@]}"
                 "${windows_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 build|test|windows" >&2; exit 2 ;;
+  chroot) wanted=(debootstrap) ;;
+  *) echo "usage: $0 build|test|windows|chroot" >&2; exit 2 ;;
 esac
 
 # The number tests switch to a Russian locale, whose decimal point is a comma,

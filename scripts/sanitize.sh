@@ -2,7 +2,8 @@
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan, runs the core, widget and end-to-end tests there with leak
 # checking, then fuzzes each libFuzzer target for a bounded time. Exits
-# non-zero if any test, sanitizer report or fuzz run failed. Needs clang and libclang-rt-14-dev (scripts/deps.sh test).
+# non-zero if any test, sanitizer report or fuzz run failed. Needs clang,
+# libclang-rt-dev and llvm (scripts/deps.sh test).
 #   FUZZ_SECONDS=60   seconds of fuzzing per target
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,10 +23,19 @@ asan="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1"
 ubsan="halt_on_error=1:print_stacktrace=1"
 export ASAN_OPTIONS="$asan:log_path=$reports/report"
 export UBSAN_OPTIONS="$ubsan:log_path=$reports/report"
-# The unversioned llvm-symbolizer comes only with the llvm metapackage.
-symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
-[ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
+# The unversioned llvm-symbolizer, of the release's default LLVM, comes with
+# the llvm package.
+if symbolizer=$(command -v llvm-symbolizer); then
+  export ASAN_SYMBOLIZER_PATH="$symbolizer"
+fi
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+# Qt 6.8 (Debian 13) asks the desktop portal for its version as the program
+# starts, and the object that waits for the answer deletes itself only once
+# the answer comes. Without a session bus (the end-to-end test of the typical
+# request has none) none ever does, and LeakSanitizer reports that object at
+# exit: 344 bytes, all Qt's, in frames that name no caller. Qt leaves the
+# portal alone with this; nothing of the program uses it.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -99,6 +99,14 @@ inline constexpr std::size_t kKnownValueField = kNamedRows[kPromptLabel];
 // kNoChoiceYetName. Every other label names its field by its text.
 inline constexpr std::size_t kOptionGroupLabel = NamingLabel(kOptions[0].row);
 
+// Words before the prompt in an option's description, where the group's
+// label is said on its own. Orca 48 leaves out a description that reads
+// nearly like the name beside it ("Индуктивность катушки" and "Введите
+// индуктивность катушки, мкГн:"), taking it for a repeat; with these words
+// before it the prompt is said. Where a screen reader has no way to tie the
+// group's label to the options (Windows), that label leads instead.
+inline constexpr std::string_view kOptionDescriptionLead = "Поле ниже: ";
+
 // The keyboard visits the controls in KeyboardOrder() (control_table.h);
 // the option group is one stop.
 

@@ -54,8 +54,14 @@ fi
 # --- The AppStream file --------------------------------------------------
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 if [ -f "$metainfo" ]; then
+  # Every complaint fails, but for AppStream 1.0's warning of the missing
+  # homepage where the build names none, on purpose.
   if ! out="$(appstreamcli validate --no-net "$metainfo" 2>&1)"; then
-    fail "appstreamcli validate: $out"
+    complaints="$(grep -E '^[EW]: ' <<<"$out")"
+    if [ -n "$homepage" ] || [ -z "$complaints" ] ||
+        grep -qv ': url-homepage-missing$' <<<"$complaints"; then
+      fail "appstreamcli validate: $out"
+    fi
   fi
   # The text of every element with this tag (the file is ours and keeps one
   # element a line).

@@ -44,6 +44,12 @@ installed_files=(
   "share/doc/$binary/copyright"
   "share/doc/$binary/changelog.gz"
 )
+# Without a homepage the lintian of a system with AppStream 1.0 is told that
+# its warning of that is known (packaging/release_files.cmake).
+if [ -z "$homepage" ] &&
+    appstreamcli --version 2>/dev/null | grep -qE 'version: [1-9][0-9]*\.'; then
+  installed_files+=("share/lintian/overrides/$binary")
+fi
 
 failures=0
 fail() {

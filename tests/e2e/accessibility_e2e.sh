@@ -104,8 +104,8 @@ $names"
   done
 }
 options_describe_their_prompts=(
-  "radio button|Индуктивность катушки|$inductance_prompt"
-  "radio button|Число витков катушки|$turns_prompt")
+  "radio button|Индуктивность катушки|Поле ниже: $inductance_prompt"
+  "radio button|Число витков катушки|Поле ниже: $turns_prompt")
 expect_names "text|$no_choice|" "${options_describe_their_prompts[@]}"
 
 type_into Text1 'Диаметр катушки, см' 2

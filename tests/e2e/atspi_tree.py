@@ -47,6 +47,17 @@ BOUNDARIES = {
 }
 
 
+# Roles by their enum rather than by getRoleName(), whose words change with
+# at-spi2-core: 2.52 and later name a push button "button".
+ROLE_NAMES = {
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+}
+
+
+def role_name(node):
+    return ROLE_NAMES.get(node.getRole(), node.getRoleName())
+
+
 def application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -73,7 +84,7 @@ def walk(node, depth=0):
 def describe(node):
     states = sorted(pyatspi.stateToString(s)
                     for s in node.getState().getStates())
-    return "%s %r text=%r [%s]" % (node.getRoleName(), node.name,
+    return "%s %r text=%r [%s]" % (role_name(node), node.name,
                                    text_of(node), ", ".join(states))
 
 
@@ -145,7 +156,7 @@ def text_requests(app, title):
             except NotImplementedError:
                 continue
             objects += 1
-            where = "%s %r" % (node.getRoleName(), node.name)
+            where = "%s %r" % (role_name(node), node.name)
             count = text.characterCount
             whole = text.getText(0, -1)
             for offset in range(count + 1):
@@ -201,12 +212,12 @@ def main(argv):
     if command == "focused":
         for node, _ in walk(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED):
-                print("%s|%s" % (node.getRoleName(), node.name))
+                print("%s|%s" % (role_name(node), node.name))
                 return 0
         return 1
     if command == "names":
         for node, _ in walk(app):
-            print("%s|%s|%s" % (node.getRoleName(), node.name,
+            print("%s|%s|%s" % (role_name(node), node.name,
                                 node.description))
         return 0
     if command == "set-text":

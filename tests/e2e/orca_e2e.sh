@@ -147,7 +147,23 @@ step() {
   step_line=$(($(wc -l <"$speech") + 1))
   step_name=$1
 }
+# Orca 43 calls a push button "нажимаемая кнопка", Orca 48 (with at-spi2-core
+# 2.52's role names) "кнопка".
+button_role='(нажимаемая )?кнопка'
+heard_pattern() {
+  said_since_step | grep -qE -- "$1"
+}
 # expect PHRASE...: waits until Orca has said every phrase since the step.
+# expect_pattern REGEX: the same for one extended regular expression.
+expect_pattern() {
+  x_wait 20 heard_pattern "$1" && return 0
+  if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
+    echo "(not said: $1)" >>"$speech"
+    return 0
+  fi
+  x_fail "after '$step_name' Orca was to say '$1'; it said:
+$(said_since_step)"
+}
 expect() {
   x_wait 20 heard "$@" && return 0
   if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
@@ -208,10 +224,15 @@ settle
 step "type 20, Tab, Tab to «Подсчёт»"
 xdotool type --delay 50 20
 xdotool key Tab Tab
-expect 'Подсчёт нажимаемая кнопка'
+expect_pattern "Подсчёт $button_role"
 settle
+# A finger is on the key for a tenth of a second or so, and Orca 48 hears of
+# a key press a moment after the program: the key comes up once Orca has
+# echoed it, so that what it says of the key does not cut off the box.
 step "Return on «Подсчёт»"
-xdotool key Return
+xdotool keydown Return
+x_wait 5 heard return || true
+xdotool keyup Return
 # The results are written with a decimal comma; Orca hands the voice a
 # blank before it («4 ,102564102564102»), as it did before the point.
 expect 'Результаты расчёта' \
@@ -232,7 +253,7 @@ settle
 # Without a window manager nothing gives the window the focus back.
 step "the window gets the focus back"
 xdotool windowfocus "$window"
-expect 'Подсчёт нажимаемая кнопка'
+expect_pattern "Подсчёт $button_role"
 settle
 step "Shift+Tab, Shift+Tab back to Text3"
 xdotool key shift+Tab

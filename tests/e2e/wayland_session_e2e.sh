@@ -64,12 +64,13 @@ echo "with DISPLAY and WAYLAND_DISPLAY set, the program ran through X11 and prin
 # --- Wayland itself ----------------------------------------------------------
 # The client's side of the Wayland protocol, which WAYLAND_DEBUG prints:
 # shown once the compositor has configured the window and the program has
-# answered and attached what it drew.
+# answered and attached what it drew. An object is printed interface@id up
+# to libwayland 1.22 (Debian 12), interface#id from 1.23 (Debian 13).
 window_shown() {
   awk -v title="set_title(\"$X_MAIN_TITLE\")" '
     index($0, title) { titled = 1 }
-    titled && /-> xdg_surface@[0-9]+\.ack_configure\(/ { configured = 1 }
-    configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { found = 1; exit }
+    titled && /-> xdg_surface[@#][0-9]+\.ack_configure\(/ { configured = 1 }
+    configured && /-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]/ { found = 1; exit }
     END { exit !found }' "$X_SCRATCH/app.log"
 }
 

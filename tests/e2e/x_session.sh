@@ -38,6 +38,7 @@
 X_PYTHON=
 X_SERVER_PID=
 X_WM_PID=
+X_SHORTCUTS_PID=
 X_A11Y_PID=
 X_APP_PID=
 X_SCRATCH=
@@ -145,6 +146,19 @@ x_start_window_manager() {
       XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME ||
       x_fail "could not pass the display to the session bus"
   fi
+  # Plasma 6 starts its global shortcuts service beside kwin, which asks it
+  # for every shortcut, Alt+Tab among them; Plasma 5's (kglobalaccel5) the
+  # session bus started on kwin's demand.
+  local daemon
+  if [ "$1" = kwin ]; then
+    for daemon in /usr/lib/*/libexec/kglobalacceld; do
+      [ -x "$daemon" ] || continue
+      "$daemon" </dev/null >"$X_SCRATCH/kglobalacceld.log" 2>&1 &
+      X_SHORTCUTS_PID=$!
+      x_wait 15 x_bus_name_owned org.kde.kglobalaccel ||
+        x_fail "kglobalacceld did not come up within 15 s: $(tail -n 20 "$X_SCRATCH/kglobalacceld.log")"
+    done
+  fi
   # shellcheck disable=SC2086  # the command and its options split on purpose
   $command </dev/null >"$X_SCRATCH/wm.log" 2>&1 &
   X_WM_PID=$!
@@ -175,10 +189,7 @@ x_window_manager_settle() {
       true
     sleep 0.1
     # Not found yet is no error (the callers run with set -e).
-    if [ -z "$id" ]; then
-      id=$(xdotool search --name "$(x_title_pattern "$probe")" 2>/dev/null |
-        head -n 1) || id=''
-    fi
+    id=$(x_client_window "$(x_title_pattern "$probe")") || id=''
   done
   x_end_process "$pid"
   x_wait 60 x_window_absent "$probe" ||
@@ -206,9 +217,14 @@ x_start_accessibility_bus() {
 }
 
 x_accessibility_bus_owned() {
+  x_bus_name_owned org.a11y.Bus
+}
+
+# Whether a program has taken the name $1 on the session bus.
+x_bus_name_owned() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus \
     /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+    string:"$1" 2>/dev/null | grep -q 'boolean true'
 }
 
 # Ends process $1, and for good if it ignores the polite request.
@@ -227,6 +243,7 @@ x_stop_all() {
   x_end_process "$X_APP_PID"
   x_end_process "$X_A11Y_PID"
   x_end_process "$X_WM_PID"
+  x_end_process "$X_SHORTCUTS_PID"
   if [ -n "$X_SERVER_PID" ]; then
     kill "$X_SERVER_PID" 2>/dev/null
     wait "$X_SERVER_PID" 2>/dev/null
@@ -235,6 +252,7 @@ x_stop_all() {
   X_APP_PID=
   X_A11Y_PID=
   X_WM_PID=
+  X_SHORTCUTS_PID=
   X_SERVER_PID=
   X_SCRATCH=
 }
@@ -265,14 +283,30 @@ x_title_pattern() {
   printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.^$*+?(){}|]/\\&/g')"
 }
 
+# Prints the first of the windows titled by $1 (an xdotool pattern) that is
+# mapped and is a program's own window, not a window manager's frame named
+# after the window it holds: mutter 44 and later frame each window with a
+# top-level window of its own (mutter-x11-frames) that carries the same
+# title and names the window it frames in _MUTTER_FRAME_FOR.
+x_client_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    if ! xprop -id "$id" _MUTTER_FRAME_FOR 2>/dev/null | grep -q 'window id'
+    then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
 x_find_window() {
   local seconds=$1 pattern
   pattern=$(x_title_pattern "$2")
-  local deadline=$((SECONDS + seconds)) ids
+  local deadline=$((SECONDS + seconds)) id
   while :; do
-    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null)
-    if [ -n "$ids" ]; then
-      printf '%s\n' "$ids" | head -n 1
+    if id=$(x_client_window "$pattern"); then
+      echo "$id"
       return 0
     fi
     [ "$SECONDS" -lt "$deadline" ] || return 1

@@ -232,10 +232,12 @@ void ScreenReaderTest::NamesReadAsTheEyeReads() {
   auto* option1 = Find<QRadioButton>("Option1");
   auto* option2 = Find<QRadioButton>("Option2");
   QCOMPARE(text3->text(QAccessible::Name), kNoChoiceYet);
-  // Each option describes the prompt it brings up, from the start.
+  // Each option describes the prompt it brings up, from the start, after
+  // words that keep a screen reader from taking it for the name again.
   QCOMPARE(Node(option1)->text(QAccessible::Description),
-           kSpokenInductancePrompt);
-  QCOMPARE(Node(option2)->text(QAccessible::Description), kSpokenTurnsPrompt);
+           QStringLiteral("Поле ниже: ") + kSpokenInductancePrompt);
+  QCOMPARE(Node(option2)->text(QAccessible::Description),
+           QStringLiteral("Поле ниже: ") + kSpokenTurnsPrompt);
 
   const struct {
     QRadioButton* option;
@@ -296,9 +298,15 @@ void ScreenReaderTest::EnterPressesTheFocusedButton() {
   auto* command1 = Find<QPushButton>("Command1");
   command1->setFocus(Qt::TabFocusReason);
   QSignalSpy clicks(command1, &QPushButton::clicked);
+  // Down with the key, pressed as it comes up: a screen reader that hears of
+  // the key after the program would cut off a box opened on the press.
+  QTest::keyPress(window_->windowHandle(), Qt::Key(key),
+                  Qt::KeyboardModifiers(modifiers));
+  QVERIFY(command1->isDown());
+  QCOMPARE(clicks.size(), 0);
   const SeenBox box = PressAndAnswer([&] {
-    QTest::keyClick(window_->windowHandle(), Qt::Key(key),
-                    Qt::KeyboardModifiers(modifiers));
+    QTest::keyRelease(window_->windowHandle(), Qt::Key(key),
+                      Qt::KeyboardModifiers(modifiers));
   });
   QVERIFY(box.shown);
   QCOMPARE(clicks.size(), 1);

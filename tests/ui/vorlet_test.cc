@@ -258,7 +258,7 @@ void VorletTest::FollowsTheSharedDesign() {
     const QString spoken = FromDesign(SpokenForm(option.prompt));
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(
                  QAccessible::Description),
-             spoken);
+             FromDesign(kOptionDescriptionLead) + spoken);
     ClickAt(button);
     QCOMPARE(Find<QLabel>(kControls[kPromptLabel].name.data())->text(),
              FromDesign(option.prompt));

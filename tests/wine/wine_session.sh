@@ -105,9 +105,11 @@ _wine_session_start_desktop() {
   [ -n "$size" ] || return 0  # No virtual desktop set yet.
   wine explorer.exe "/desktop=Default,$size" >>"$WINE_SESSION_LOG" 2>&1 \
     </dev/null &
+  # Wine 8 (Debian 12) titles it "Default - Wine desktop", Wine 10 (Debian
+  # 13) "Wine Desktop".
   for ((tries = 0; tries < 1200; tries++)); do
-    xdotool search --name '^Default - Wine desktop$' >/dev/null 2>&1 &&
-      return 0
+    xdotool search --name '^(Default - Wine desktop|Wine Desktop)$' \
+      >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "wine_session: Wine's desktop did not appear within 120 s" >&2

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -174,8 +175,8 @@ Vorlet::Vorlet(QWidget* parent)
   // Qt 6.4 announces a changed name or description without its text, which
   // Orca cannot say.
   for (const OptionDesign& option : kOptions) {
-    controls_[option.row]->setAccessibleDescription(
-        FromUtf8(SpokenForm(option.prompt)));
+    controls_[option.row]->setAccessibleDescription(FromUtf8(
+        std::string(kOptionDescriptionLead) + SpokenForm(option.prompt)));
   }
 
   auto* options = new QButtonGroup(this);
@@ -192,18 +193,17 @@ Vorlet::Vorlet(QWidget* parent)
           [this](bool checked) {
             if (checked) Option2Click();
           });
-  auto* enter_presses = new EnterPressesButton(this);
   QPushButton* command1 = Control<Row("Command1")>();
   QPushButton* command2 = Control<Row("Command2")>();
-  command1->installEventFilter(enter_presses);
-  command2->installEventFilter(enter_presses);
+  // Enter in a field calculates, as a user of a calculator expects.
+  auto* enter_presses = new EnterPressesButton(command1, this);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           command1, command2, Control<Row("Text1")>(), Control<Row("Text2")>(),
+           Control<Row("Text3")>()}) {
+    control->installEventFilter(enter_presses);
+  }
   connect(command1, &QPushButton::clicked, this, &Vorlet::Command1Click);
   connect(command2, &QPushButton::clicked, this, &Vorlet::Command2Click);
-  // Enter in a field calculates, as a user of a calculator expects.
-  for (QLineEdit* field : {Control<Row("Text1")>(), Control<Row("Text2")>(),
-                           Control<Row("Text3")>()}) {
-    connect(field, &QLineEdit::returnPressed, command1, &QPushButton::click);
-  }
 
   Control<Row("Text1")>()->setFocus();
   ApplyFrameHints(*this);
