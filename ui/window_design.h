@@ -93,9 +93,9 @@ inline constexpr std::size_t kKnownValueField = kNamedRows[kPromptLabel];
 
 // What a screen reader is given. The options form one group, which the label
 // of the first option names («Известно:»), said as the keyboard enters the
-// group. Each option is described by its prompt's spoken form (SpokenForm),
-// and once an option is chosen the prompt label and the field it names are
-// called by that spoken form; until then the field is called
+// group. Each option is described by a lead (below) and its prompt's spoken
+// form (SpokenForm), and once an option is chosen the prompt label and the
+// field it names are called by that spoken form; until then the field is called
 // kNoChoiceYetName. Every other label names its field by its text.
 inline constexpr std::size_t kOptionGroupLabel = NamingLabel(kOptions[0].row);
 

@@ -155,17 +155,12 @@ heard_pattern() {
 }
 # expect PHRASE...: waits until Orca has said every phrase since the step.
 # expect_pattern REGEX: the same for one extended regular expression.
-expect_pattern() {
-  x_wait 20 heard_pattern "$1" && return 0
-  if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
-    echo "(not said: $1)" >>"$speech"
-    return 0
-  fi
-  x_fail "after '$step_name' Orca was to say '$1'; it said:
-$(said_since_step)"
-}
-expect() {
-  x_wait 20 heard "$@" && return 0
+expect() { wait_to_hear heard "$@"; }
+expect_pattern() { wait_to_hear heard_pattern "$1"; }
+wait_to_hear() {
+  local check=$1
+  shift
+  x_wait 20 "$check" "$@" && return 0
   if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
     echo "(not said: $*)" >>"$speech"
     return 0
