@@ -2,12 +2,14 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <system_error>
 
 #include "calc/coil_formulas.h"
+#include "fast_float/fast_float.h"
 
 namespace coil {
 namespace {
@@ -108,7 +110,7 @@ struct NumberPrefix {
   bool has_digits = false;
   bool has_exponent = false;
   bool exponent_negative = false;
-  // Only "e" or "E" and an ASCII sign or none, as std::from_chars reads them.
+  // Only "e" or "E" and an ASCII sign or none, as fast_float reads them.
   bool plain_exponent = true;
 };
 
@@ -187,7 +189,7 @@ std::int64_t DecimalMagnitude(std::string_view text, const NumberPrefix& p) {
   return magnitude;
 }
 
-// The number as std::from_chars reads it: the integer digits without their
+// The number as fast_float reads it: the integer digits without their
 // group separators, a point for the decimal separator, "e" for the exponent
 // letter and "-" for the exponent's minus sign, whichever they were.
 std::string PlainNumber(std::string_view text, const NumberPrefix& p) {
@@ -212,9 +214,7 @@ double ReadNumber(std::string_view text) {
   const NumberPrefix scanned = ScanNumber(text);
   if (!scanned.has_digits) return 0.0;
 
-  // std::from_chars is locale-independent, correctly rounded and linear; it
-  // gets exactly the unsigned prefix we accepted, so it cannot read further.
-  // It knows neither the comma, nor digit groups, nor the Cyrillic exponent
+  // The reader below knows neither the comma, nor digit groups, nor the Cyrillic exponent
   // letters and the minus sign U+2212, so a number with any of them is handed
   // over as a plain copy («1 000,5е−3» as "1000.5e-3"): the field itself is
   // never changed. The copy holds no groups, so scanning it again gives its
@@ -231,22 +231,29 @@ double ReadNumber(std::string_view text) {
       throw CalculationFailure("unreadable number");  // cannot happen
     }
   }
+  // fast_float is the reader behind GCC's std::from_chars, and the same on
+  // every build: the web build's library has no floating-point from_chars,
+  // and reading with one library here and another there could differ in the
+  // last bit. It is locale-independent, correctly rounded and linear, and
+  // gets exactly the unsigned prefix we accepted, so it cannot read further.
   const char* first = number.data() + p.begin;
   const char* last = number.data() + p.end;
   double magnitude = 0.0;
-  const auto [ptr, ec] =
-      std::from_chars(first, last, magnitude, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    // from_chars says "out of range" both for too large and for too small.
-    // A number of at least 1 that is out of range can only be too large.
-    if (DecimalMagnitude(number, p) >= 0) {
-      throw CalculationFailure("number too large for a double");
-    }
-    magnitude = 0.0;
-  } else if (ec != std::errc{} || ptr != last) {
+  const auto [ptr, ec] = fast_float::from_chars(first, last, magnitude,
+                                                fast_float::chars_format::general);
+  if ((ec != std::errc{} && ec != std::errc::result_out_of_range) ||
+      ptr != last) {
     // Cannot happen for a prefix of the grammar above; failing beats guessing.
     throw CalculationFailure("unreadable number");
   }
+  // Older fast_float releases give an infinity or zero for a number beyond
+  // the range and call it success; newer ones say "out of range" for both
+  // too large and too small. A number of at least 1 can only be too large.
+  if (std::isinf(magnitude) || (ec == std::errc::result_out_of_range &&
+                                DecimalMagnitude(number, p) >= 0)) {
+    throw CalculationFailure("number too large for a double");
+  }
+  if (ec == std::errc::result_out_of_range) magnitude = 0.0;
   return scanned.negative ? -magnitude : magnitude;
 }
 

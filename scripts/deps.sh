@@ -30,6 +30,8 @@ kwin_shortcuts=(kglobalacceld)
 
 build_packages=(
   cmake g++ make pkgconf
+  # Numbers are read with fast_float, in every build (header-only).
+  libfast-float-dev
   qt6-base-dev libgl-dev libxcb1-dev
   # The window's font falls back to Liberation Sans where MS Sans Serif is
   # missing: it has Cyrillic and the widths the layout was designed for.
@@ -68,7 +70,7 @@ test_packages=(
 )
 
 windows_packages=(
-  cmake make g++
+  cmake make g++ libfast-float-dev
   # MinGW-w64 with posix threads, whose libstdc++ is complete; windres and
   # objdump come with their binutils.
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
