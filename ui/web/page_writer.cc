@@ -1,0 +1,112 @@
+// Writes the calculator as one self-contained web page: the window from the
+// shared design, the stylesheet, the script and the calculation's
+// WebAssembly module, all inside, with a Content-Security-Policy that lets
+// the page run exactly its own script and style and reach nothing at all.
+//
+// Usage: coil_page_writer MODULE_GZ LOADER_JS PAGE_JS PAGE_CSS OUTPUT_HTML
+//   MODULE_GZ  the module, gzip'd     LOADER_JS  emscripten's loader for it
+//   PAGE_JS    the window's script    PAGE_CSS   the stylesheet's fixed part
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "ui/web/base64_text.h"
+#include "ui/web/page_markup.h"
+#include "ui/web/sha256_digest.h"
+
+namespace {
+
+bool ReadFile(const char* path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  return !in.bad();
+}
+
+std::string CspHash(std::string_view source) {
+  const auto digest = coil::web::Sha256Digest(source);
+  return "'sha256-" +
+         coil::web::Base64Text(std::string_view(
+             reinterpret_cast<const char*>(digest.data()), digest.size())) +
+         "'";
+}
+
+// The fixed stylesheet names the narrow viewport by a placeholder, since
+// the width comes from the design.
+bool FillNarrowWidth(std::string& css) {
+  constexpr std::string_view kPlaceholder = "(max-width: NARROW)";
+  const std::size_t at = css.find(kPlaceholder);
+  if (at == std::string::npos) return false;
+  css.replace(
+      at, kPlaceholder.size(),
+      "(max-width: " + std::to_string(coil::web::NarrowWidth()) + "px)");
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 6) {
+    std::cerr << "usage: " << argv[0]
+              << " MODULE_GZ LOADER_JS PAGE_JS PAGE_CSS OUTPUT_HTML\n";
+    return 2;
+  }
+  std::string module, loader, script, fixed_style;
+  for (auto [path, bytes] :
+       {std::pair{argv[1], &module}, std::pair{argv[2], &loader},
+        std::pair{argv[3], &script}, std::pair{argv[4], &fixed_style}}) {
+    if (!ReadFile(path, *bytes)) {
+      std::cerr << argv[0] << ": cannot read " << path << "\n";
+      return 1;
+    }
+  }
+  if (!FillNarrowWidth(fixed_style)) {
+    std::cerr << argv[0] << ": no (max-width: NARROW) in " << argv[4] << "\n";
+    return 1;
+  }
+
+  const std::string style = "\n" + coil::web::DesignStyle() + fixed_style;
+  const std::string code = "\n" + loader + "\n" + script;
+  // Only the page's own script and style run, and WebAssembly is compiled
+  // from bytes the page holds; nothing is fetched, sent or framed.
+  const std::string policy = "default-src 'none'; script-src " + CspHash(code) +
+                             " 'wasm-unsafe-eval'; style-src " +
+                             CspHash(style) +
+                             "; base-uri 'none'; form-action 'none'";
+
+  std::ostringstream page;
+  page << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n"
+       << "<meta charset=\"utf-8\">\n"
+       << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << policy
+       << "\">\n"
+       << "<meta name=\"viewport\" content=\"width=device-width, "
+          "initial-scale=1\">\n"
+       << "<meta name=\"referrer\" content=\"no-referrer\">\n"
+       << "<title>" << coil::web::PageTitle() << "</title>\n"
+       << "<style>" << style << "</style>\n</head>\n<body>\n"
+       << coil::web::WindowMarkup() << coil::web::EndedMarkup()
+       << coil::web::MessageBoxMarkup()
+       << "<script type=\"application/json\" id=\"PageDesign\">"
+       << coil::web::PageDesignJson()
+       << "</script>\n"
+       // The script comes before the module's bytes, so that its handlers
+       // are in place before the long module text is read.
+       << "<script>" << code << "</script>\n"
+       << "<script type=\"application/octet-stream\" id=\"CoreModule\">"
+       << coil::web::Base64Text(module) << "</script>\n"
+       << "</body>\n</html>\n";
+
+  std::ofstream out(argv[5], std::ios::binary);
+  out << page.str();
+  out.close();
+  if (!out) {
+    std::cerr << argv[0] << ": cannot write " << argv[5] << "\n";
+    std::remove(argv[5]);
+    return 1;
+  }
+  return 0;
+}
