@@ -7,6 +7,8 @@
 #                           under Wine (scripts/windows.sh; test includes it)
 #   scripts/deps.sh chroot  to run the tests on a fresh Debian of another
 #                           release (scripts/test_in_chroot.sh)
+#   scripts/deps.sh web     to build the web page (scripts/web.sh; Debian 13)
+#   scripts/deps.sh web-test  to build it and test it in a browser
 set -euo pipefail
 
 purpose="${1:-build}"
@@ -93,13 +95,29 @@ windows_packages=(
   nsis python3 unzip procps
 )
 
+web_packages=(
+  # Debian's emscripten compiles the calculation to WebAssembly and runs the
+  # page's writer and the core's tests under its Node.js; gzip packs the
+  # module into the page.
+  cmake make emscripten libfast-float-dev gzip
+)
+web_test_packages=(
+  # The native outcome table to compare with; GoogleTest's sources, built
+  # with emscripten for the core's tests in WebAssembly.
+  g++ googletest
+  # The page in a real browser, and the font its layout was designed with.
+  chromium chromium-driver python3-selenium fonts-liberation2
+)
+
 case "$purpose" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}"
                 "${windows_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   chroot) wanted=(debootstrap) ;;
-  *) echo "usage: $0 build|test|windows|chroot" >&2; exit 2 ;;
+  web) wanted=("${web_packages[@]}") ;;
+  web-test) wanted=("${web_packages[@]}" "${web_test_packages[@]}") ;;
+  *) echo "usage: $0 build|test|windows|chroot|web|web-test" >&2; exit 2 ;;
 esac
 
 # The number tests switch to a Russian locale, whose decimal point is a comma,

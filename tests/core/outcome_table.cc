@@ -5,9 +5,12 @@
 // 80-bit intermediates, a fused multiply-add) or whose number reading or
 // writing differs shows up as a different line.
 //
-// Usage: coil_outcome_table <output file>
+// Usage: coil_outcome_table <output file> [<requests file>]
 // A file rather than standard output: Windows' text mode would turn each
-// line end into CR LF, and the file is compared byte for byte.
+// line end into CR LF, and the file is compared byte for byte. The requests
+// file, when named, receives each request whole with the outcome this build
+// gives it, one JSON object a line, for a front end's tests to enter into
+// its window and compare.
 
 #include <bit>
 #include <cinttypes>
@@ -108,6 +111,37 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+std::string Json(std::string_view text) {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+void WriteRequests(std::ostream& out) {
+  for (const Request& r : Requests()) {
+    const CalculationOutcome outcome =
+        RunCalculation(r.prompt, r.diameter, r.length, r.known);
+    out << "{\"prompt\":" << Json(r.prompt)
+        << ",\"diameter\":" << Json(r.diameter)
+        << ",\"length\":" << Json(r.length) << ",\"known\":" << Json(r.known)
+        << ",\"title\":" << Json(outcome.title)
+        << ",\"text\":" << Json(outcome.text) << "}\n";
+  }
+}
+
 std::string Bits(double x) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%016" PRIx64,
@@ -206,16 +240,22 @@ void WriteTable(std::ostream& out) {
 }  // namespace coil
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: coil_outcome_table <output file>\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: coil_outcome_table <output file> [<requests file>]\n";
     return 2;
   }
-  std::ofstream out(argv[1], std::ios::binary);
-  coil::WriteTable(out);
-  out.close();
-  if (!out) {
-    std::cerr << "coil_outcome_table: cannot write " << argv[1] << "\n";
-    return 1;
+  for (int i = 1; i < argc; ++i) {
+    std::ofstream out(argv[i], std::ios::binary);
+    if (i == 1) {
+      coil::WriteTable(out);
+    } else {
+      coil::WriteRequests(out);
+    }
+    out.close();
+    if (!out) {
+      std::cerr << "coil_outcome_table: cannot write " << argv[i] << "\n";
+      return 1;
+    }
   }
   return 0;
 }

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the calculator as one self-contained web page, all in build-web/:
+#   wasm/ui/web/coil-calculator.html  the page (the release file)
+#   packages/                         the page and its SHA256SUMS
+#   native/                           the Linux outcome table, to compare with
+#   scripts/web.sh          builds it; the page's path is the last line
+#   scripts/web.sh --test   also runs the web tests: the core's unit tests in
+#                           WebAssembly under Node.js, the same numbers as the
+#                           native build, and the page in headless Chromium
+# Installs what is missing first. Needs Debian 13's emscripten (3.1.69 or
+# newer): on an older one it says so in one line and builds nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build-web
+jobs=$(($(nproc) < 2 ? $(nproc) : 2))
+
+testing=OFF
+case "${1:-}" in
+  "") ;;
+  --test) testing=ON ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
+
+skip() {
+  echo "Skipped: the web page is not built here: $*"
+  exit 0
+}
+# Debian 12's emscripten (3.1.6) has no floating-point std::to_chars, which
+# writes the results; its release is known before anything is installed.
+codename=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || codename=
+[ "$codename" = bookworm ] &&
+  skip "Debian 12's emscripten (3.1.6) has no floating-point std::to_chars; it builds on Debian 13"
+
+if [ "$testing" = ON ]; then
+  bash scripts/deps.sh web-test
+else
+  bash scripts/deps.sh web
+fi
+emscripten_version=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
+if [ "$(printf '%s\n' 3.1.69 "$emscripten_version" | sort -V | head -n 1)" != 3.1.69 ]; then
+  skip "emscripten ${emscripten_version:-of unknown version} is older than 3.1.69, whose C++ library writes numbers with std::to_chars"
+fi
+
+# The web build's tests compare its outcome table, run under Node.js, with a
+# native build's, byte for byte, and the browser tests enter the same table's
+# requests into the page.
+native_table=
+if [ "$testing" = ON ]; then
+  cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCOIL_BUILD_UI=OFF -DBUILD_TESTING=ON -DCOIL_BUILD_BENCHMARKS=OFF \
+    >/dev/null
+  cmake --build "$out/native" --parallel "$jobs" --target coil_outcome_table
+  native_table=$out/native/tests/core/coil_outcome_table
+fi
+
+emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DBUILD_TESTING="$testing" -DCOIL_BUILD_BENCHMARKS=OFF \
+  -DCOIL_NATIVE_OUTCOME_TABLE="$native_table" >/dev/null
+cmake --build "$out/wasm" --parallel "$jobs"
+page=$out/wasm/ui/web/coil-calculator.html
+
+rm -rf "$out/packages"
+mkdir -p "$out/packages"
+cp "$page" "$out/packages/"
+(cd "$out/packages" && sha256sum -- coil-calculator.html >SHA256SUMS)
+echo "The page: $(wc -c <"$page") bytes"
+cat "$out/packages/SHA256SUMS"
+
+if [ "$testing" = ON ]; then
+  ctest --test-dir "$out/wasm" --output-on-failure --timeout 900 \
+    --no-tests=error
+fi
+echo "$out/packages/coil-calculator.html"
