@@ -12,3 +12,6 @@ ctest --test-dir build --output-on-failure --timeout 300 --no-tests=error
 bash scripts/sanitize.sh
 # The Windows program, 64-bit and 32-bit, cross-built and tested under Wine.
 bash scripts/windows.sh
+# The web page, built with emscripten and tested in headless Chromium; on
+# Debian 12, whose emscripten cannot build it, one line says it is skipped.
+bash scripts/web.sh --test
