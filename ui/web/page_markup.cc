@@ -114,7 +114,7 @@ std::string OptionGroupMarkup() {
   std::string descriptions;
   for (const ui::OptionDesign& option : ui::kOptions) {
     const std::string description = Name(option.row) + "Description";
-    html += "<label data-control=\"" + Name(option.row) +
+    html += "<label class=\"option\" data-control=\"" + Name(option.row) +
             "\"><input type=\"radio\" id=\"" + Name(option.row) + "\" name=\"" +
             std::string(kRadioGroupName) + "\" aria-describedby=\"" +
             description + "\">" + HtmlText(kControls[option.row].initial_text) +
