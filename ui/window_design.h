@@ -91,6 +91,18 @@ consteval std::string_view PromptOf(std::size_t row) {
 inline constexpr std::size_t kPromptLabel = Row("Label4");
 inline constexpr std::size_t kKnownValueField = kNamedRows[kPromptLabel];
 
+// The field that has the keyboard when the window first shows.
+inline constexpr std::size_t kStartField = Row("Text1");
+
+// The push buttons that calculate and that end the program.
+inline constexpr std::size_t kCalculateButton = Row("Command1");
+inline constexpr std::size_t kExitButton = Row("Command2");
+
+// What the calculation is given at a press, in its order: the prompt, the
+// diameter, the winding length and the known value.
+inline constexpr std::array<std::size_t, 4> kCalculationInputs = {
+    kPromptLabel, Row("Text1"), Row("Text2"), kKnownValueField};
+
 // What a screen reader is given. The options form one group, which the label
 // of the first option names («Известно:»), said as the keyboard enters the
 // group. Each option is described by a lead (below) and its prompt's spoken

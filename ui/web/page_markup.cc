@@ -16,23 +16,12 @@ namespace {
 using ui::ControlDesign;
 using ui::ControlKind;
 using ui::kControls;
-using ui::Row;
 
 // The ids the page's own elements carry beside the controls' designer names.
 constexpr std::string_view kWindowId = "Vorlet";
 constexpr std::string_view kClientAreaId = "ClientArea";
 constexpr std::string_view kCaptionId = "Caption";
 constexpr std::string_view kRadioGroupName = "Known";
-
-// Which controls start the calculation, end the program, and have the
-// keyboard at start, as in the desktop windows.
-constexpr std::size_t kCalculateButton = Row("Command1");
-constexpr std::size_t kExitButton = Row("Command2");
-constexpr std::size_t kStartField = Row("Text1");
-// What the calculation is given, in its order: the prompt, then the
-// diameter, the length and the known value.
-constexpr std::array<std::size_t, 4> kCalculationInputs = {
-    ui::kPromptLabel, Row("Text1"), Row("Text2"), ui::kKnownValueField};
 
 // The page's margin around the window, CSS pixels.
 constexpr int kBodyMargin = 8;
@@ -97,7 +86,7 @@ std::string TextBoxMarkup(std::size_t row) {
           HtmlText(kControls[row].initial_text) +
           "\" inputmode=\"decimal\" autocomplete=\"off\" "
           "autocapitalize=\"off\" spellcheck=\"false\"" +
-          (row == kStartField ? " autofocus" : "") + ">\n";
+          (row == ui::kStartField ? " autofocus" : "") + ">\n";
   return html;
 }
 
@@ -126,7 +115,8 @@ std::string OptionGroupMarkup() {
 }
 
 std::string PushButtonMarkup(std::size_t row) {
-  const std::string_view type = row == kCalculateButton ? "submit" : "button";
+  const std::string_view type =
+      row == ui::kCalculateButton ? "submit" : "button";
   return "<button type=\"" + std::string(type) + "\"" + Placed(row) + ">" +
          HtmlText(kControls[row].initial_text) + "</button>\n";
 }
@@ -136,7 +126,7 @@ std::string PushButtonMarkup(std::size_t row) {
 std::array<std::size_t, ui::KeyboardOrder().size()> PageKeyboardOrder() {
   auto order = ui::KeyboardOrder();
   std::size_t start = 0;
-  while (order[start] != kStartField) ++start;
+  while (order[start] != ui::kStartField) ++start;
   std::array<std::size_t, order.size()> page{};
   for (std::size_t i = 0; i < order.size(); ++i) {
     page[i] = order[(start + i) % order.size()];
@@ -229,7 +219,7 @@ std::string DesignStyle() {
 
 std::string PageDesignJson() {
   std::string run;
-  for (const std::size_t row : kCalculationInputs) {
+  for (const std::size_t row : ui::kCalculationInputs) {
     run += (run.empty() ? "" : ",") + JsonString(Name(row));
   }
   std::string options;
@@ -244,7 +234,7 @@ std::string PageDesignJson() {
          ",\"form\":" + JsonString(kClientAreaId) + ",\"run\":[" + run +
          "],\"promptLabel\":" + JsonString(Name(ui::kPromptLabel)) +
          ",\"knownField\":" + JsonString(Name(ui::kKnownValueField)) +
-         ",\"exit\":" + JsonString(Name(kExitButton)) + ",\"options\":[" +
+         ",\"exit\":" + JsonString(Name(ui::kExitButton)) + ",\"options\":[" +
          options + "],\"failure\":{\"title\":" + JsonString(failure.title) +
          ",\"text\":" + JsonString(failure.text) + "}}";
 }
