@@ -70,5 +70,16 @@ cat "$out/packages/SHA256SUMS"
 if [ "$testing" = ON ]; then
   ctest --test-dir "$out/wasm" --output-on-failure --timeout 900 \
     --no-tests=error
+  # A release file: the same sources built again elsewhere, without the
+  # tests, must give the same bytes.
+  emcmake cmake -S . -B "$out/rebuild" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DBUILD_TESTING=OFF -DCOIL_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$out/rebuild" --parallel "$jobs" >/dev/null
+  if cmp "$page" "$out/rebuild/ui/web/coil-calculator.html"; then
+    echo "ok: a second build gives the same page"
+  else
+    echo "FAIL: a second build gives another page" >&2
+    exit 1
+  fi
 fi
 echo "$out/packages/coil-calculator.html"
