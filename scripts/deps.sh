@@ -97,9 +97,8 @@ windows_packages=(
 
 web_packages=(
   # Debian's emscripten compiles the calculation to WebAssembly and runs the
-  # page's writer and the core's tests under its Node.js; gzip packs the
-  # module into the page.
-  cmake make emscripten libfast-float-dev gzip
+  # page's writer and the core's tests under its Node.js.
+  cmake make emscripten libfast-float-dev
 )
 web_test_packages=(
   # The native outcome table to compare with; GoogleTest's sources, built

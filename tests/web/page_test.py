@@ -255,13 +255,17 @@ class TypicalRequestTest(PageTestCase):
         self.close_box()
 
     def test_press_before_the_module_is_ready_is_answered(self):
-        # Hold back the module's compilation until the test lets it go.
+        # Hold back the module's start until the test lets it go: the
+        # loader's factory, which the page's script defines, waits for it.
         held = self.driver.execute_cdp_cmd(
             "Page.addScriptToEvaluateOnNewDocument", {"source": """
-                const instantiate = WebAssembly.instantiate;
                 const gate = new Promise((r) => { window.releaseCore = r; });
-                WebAssembly.instantiate = (...a) =>
-                    gate.then(() => instantiate.apply(WebAssembly, a));"""})
+                let factory;
+                Object.defineProperty(window, 'CoilCore', {
+                  configurable: true,
+                  set(f) { factory = f; },
+                  get() { return (...a) => gate.then(() => factory(...a)); },
+                });"""})
         try:
             self.open_page()
             for field, text in (("Text1", "2"), ("Text2", "3"),

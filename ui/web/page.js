@@ -13,17 +13,27 @@
   const boxText = byId('MessageText');
   const boxButton = byId('MessageOK');
 
-  // The module travels in the page, gzip'd and in base64, so that the page
-  // works opened from disk (where nothing may be fetched) as well as served.
-  async function loadCore() {
+  // The module travels in the page, in base64, so that the page works opened
+  // from disk (where nothing may be fetched) as well as served. Compiled at
+  // once rather than handed to the loader: a module this small compiles in
+  // a few milliseconds, and the first press is answered sooner.
+  function moduleBytes() {
     const packed = byId('CoreModule').textContent.trim();
-    const gzipped = Uint8Array.fromBase64
-      ? Uint8Array.fromBase64(packed)
-      : Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
-    const wasm = await new Response(
-      new Blob([gzipped]).stream().pipeThrough(new DecompressionStream('gzip')),
-    ).arrayBuffer();
-    return CoilCore({ wasmBinary: new Uint8Array(wasm) });
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(packed);
+    const text = atob(packed);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+  function loadCore() {
+    const compiled = new WebAssembly.Module(moduleBytes());
+    return CoilCore({
+      instantiateWasm(imports, receive) {
+        const instance = new WebAssembly.Instance(compiled, imports);
+        receive(instance);
+        return instance.exports;
+      },
+    });
   }
   // The module's bytes come after this script in the page, so that a press
   // made while they are still being read finds the handlers below in place.

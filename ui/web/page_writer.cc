@@ -3,9 +3,10 @@
 // WebAssembly module, all inside, with a Content-Security-Policy that lets
 // the page run exactly its own script and style and reach nothing at all.
 //
-// Usage: coil_page_writer MODULE_GZ LOADER_JS PAGE_JS PAGE_CSS OUTPUT_HTML
-//   MODULE_GZ  the module, gzip'd     LOADER_JS  emscripten's loader for it
+// Usage: coil_page_writer MODULE LOADER_JS PAGE_JS PAGE_CSS ICON_SVG OUTPUT
+//   MODULE     the module (.wasm)     LOADER_JS  emscripten's loader for it
 //   PAGE_JS    the window's script    PAGE_CSS   the stylesheet's fixed part
+//   ICON_SVG   the program's icon     OUTPUT     the page to write
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -50,15 +51,17 @@ bool FillNarrowWidth(std::string& css) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
+  if (argc != 7) {
     std::cerr << "usage: " << argv[0]
-              << " MODULE_GZ LOADER_JS PAGE_JS PAGE_CSS OUTPUT_HTML\n";
+              << " MODULE LOADER_JS PAGE_JS PAGE_CSS ICON_SVG OUTPUT\n";
     return 2;
   }
-  std::string module, loader, script, fixed_style;
+  const char* output = argv[6];
+  std::string module, loader, script, fixed_style, icon;
   for (auto [path, bytes] :
        {std::pair{argv[1], &module}, std::pair{argv[2], &loader},
-        std::pair{argv[3], &script}, std::pair{argv[4], &fixed_style}}) {
+        std::pair{argv[3], &script}, std::pair{argv[4], &fixed_style},
+        std::pair{argv[5], &icon}}) {
     if (!ReadFile(path, *bytes)) {
       std::cerr << argv[0] << ": cannot read " << path << "\n";
       return 1;
@@ -71,12 +74,13 @@ int main(int argc, char** argv) {
 
   const std::string style = "\n" + coil::web::DesignStyle() + fixed_style;
   const std::string code = "\n" + loader + "\n" + script;
-  // Only the page's own script and style run, and WebAssembly is compiled
-  // from bytes the page holds; nothing is fetched, sent or framed.
-  const std::string policy = "default-src 'none'; script-src " + CspHash(code) +
-                             " 'wasm-unsafe-eval'; style-src " +
-                             CspHash(style) +
-                             "; base-uri 'none'; form-action 'none'";
+  // Only the page's own script and style run, WebAssembly is compiled from
+  // bytes the page holds, and the one image is the icon the page carries (a
+  // browser asks a server for one otherwise); nothing is fetched or sent.
+  const std::string policy =
+      "default-src 'none'; script-src " + CspHash(code) +
+      " 'wasm-unsafe-eval'; style-src " + CspHash(style) +
+      "; img-src data:; base-uri 'none'; form-action 'none'";
 
   std::ostringstream page;
   page << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n"
@@ -87,6 +91,9 @@ int main(int argc, char** argv) {
           "initial-scale=1\">\n"
        << "<meta name=\"referrer\" content=\"no-referrer\">\n"
        << "<title>" << coil::web::PageTitle() << "</title>\n"
+       << "<link rel=\"icon\" type=\"image/svg+xml\" "
+          "href=\"data:image/svg+xml;base64,"
+       << coil::web::Base64Text(icon) << "\">\n"
        << "<style>" << style << "</style>\n</head>\n<body>\n"
        << coil::web::WindowMarkup() << coil::web::EndedMarkup()
        << coil::web::MessageBoxMarkup()
@@ -96,16 +103,16 @@ int main(int argc, char** argv) {
        // The script comes before the module's bytes, so that its handlers
        // are in place before the long module text is read.
        << "<script>" << code << "</script>\n"
-       << "<script type=\"application/octet-stream\" id=\"CoreModule\">"
+       << "<script type=\"application/wasm-base64\" id=\"CoreModule\">"
        << coil::web::Base64Text(module) << "</script>\n"
        << "</body>\n</html>\n";
 
-  std::ofstream out(argv[5], std::ios::binary);
+  std::ofstream out(output, std::ios::binary);
   out << page.str();
   out.close();
   if (!out) {
-    std::cerr << argv[0] << ": cannot write " << argv[5] << "\n";
-    std::remove(argv[5]);
+    std::cerr << argv[0] << ": cannot write " << output << "\n";
+    std::remove(output);
     return 1;
   }
   return 0;
