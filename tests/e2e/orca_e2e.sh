@@ -5,8 +5,9 @@
 # appends each utterance to a file instead of a voice. After each step the
 # test waits (bounded) for what Orca must say:
 #   the window's caption when it gets the focus, and only then; Text3 before
-#   a choice says that a choice is needed first; entering the options says
-#   "Известно:" and each option's prompt; Text3 reached after
+#   a choice says that a choice is needed first; entering the options, by Tab
+#   or Shift+Tab, says "Известно:" and the option's prompt, an arrow key
+#   between them the other option and its prompt alone; Text3 reached after
 #   choosing «Число витков катушки» is read "Введите чило витков катушки"
 #   (a Cyrillic В) with its value read whole ("20", not "2"); Enter on
 #   «Подсчёт» opens the results box and Orca reads it, decimal commas and
@@ -224,20 +225,20 @@ expect 'Известно' 'Индуктивность катушки' 'не вы
   'Введите индуктивность катушки, мкГн'
 not_said "$caption"
 # An arrow key moves between the options without choosing one while none is
-# chosen; each option reached is said with its prompt, and not with the
-# caption, which is the window's.
+# chosen; each option reached is said with its prompt and nothing else: the
+# caption is the window's, and the group was entered already.
 step "Down to «Число витков катушки»"
 xdotool key Down
 expect 'Число витков катушки' 'Введите чило витков катушки'
-not_said "$caption"
+not_said "$caption" 'Известно'
 step "Up back to «Индуктивность катушки»"
 xdotool key Up
 expect 'Индуктивность катушки' 'Введите индуктивность катушки, мкГн'
-not_said "$caption"
+not_said "$caption" 'Известно'
 step "Down again"
 xdotool key Down
 expect 'Число витков катушки' 'Введите чило витков катушки'
-not_said "$caption"
+not_said "$caption" 'Известно'
 step "Space chooses it"
 xdotool key space
 expect 'выбрано'
@@ -283,7 +284,7 @@ expect "$caption"
 settle
 step "Shift+Tab back into the options"
 xdotool key shift+Tab
-expect 'Число витков катушки' 'Введите чило витков катушки'
+expect 'Известно' 'Число витков катушки' 'Введите чило витков катушки'
 not_said "$caption"
 step "Shift+Tab on to Text3"
 xdotool key shift+Tab
@@ -328,14 +329,14 @@ if ! atspi tree "$X_APP_PID" >/dev/null 2>&1; then
 fi
 step "Tab to the option"
 xdotool key Tab
-expect 'Число витков катушки' 'Введите чило витков катушки'
+expect 'Известно' 'Число витков катушки' 'Введите чило витков катушки'
 not_said "$caption"
 # With an option chosen, an arrow key chooses the option it reaches.
 step "Up chooses «Индуктивность катушки»"
 xdotool key Up
 expect 'Индуктивность катушки' 'Введите индуктивность катушки, мкГн'
-not_said "$caption"
+not_said "$caption" 'Известно'
 if grep -q 'Bведите' "$speech" && [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
   x_fail "Orca read a prompt with the Latin B"
 fi
-echo "PASS: Orca says the caption when the window gets the focus and not between the options, each prompt, the group label, the whole value and the results, and Ctrl+Right leaves the program answering"
+echo "PASS: Orca says the caption when the window gets the focus, each prompt, the group label on each way into the options and not on an arrow key, the whole value and the results, and Ctrl+Right leaves the program answering"
