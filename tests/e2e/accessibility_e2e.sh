@@ -5,6 +5,7 @@
 # - every text object answers every text request (before, at and after every
 #   offset, at every boundary) at once, on empty, one-character, two-digit and
 #   long texts, and its attribute run covers the whole text;
+# - the window is a frame named by its caption;
 # - each text box, when a click gives it focus, is named after its label; the
 #   third says a choice is needed first, then is named after the prompt of the
 #   chosen option, spoken with a Cyrillic В, as the prompt label's name is;
@@ -106,7 +107,11 @@ $names"
 options_describe_their_prompts=(
   "radio button|Индуктивность катушки|Поле ниже: $inductance_prompt"
   "radio button|Число витков катушки|Поле ниже: $turns_prompt")
-expect_names "text|$no_choice|" "${options_describe_their_prompts[@]}"
+# The window is a frame named by its caption: as a filler, Qt's role for a
+# widget of the program's own class, Orca 48 took it for a group around the
+# options and said the caption before each of them.
+expect_names "frame|$X_MAIN_TITLE|" "text|$no_choice|" \
+  "${options_describe_their_prompts[@]}"
 
 type_into Text1 'Диаметр катушки, см' 2
 type_into Text2 'Длина намотки катушки, см' 3

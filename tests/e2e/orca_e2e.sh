@@ -4,8 +4,10 @@
 # speech going through speech-dispatcher to a generic output module that
 # appends each utterance to a file instead of a voice. After each step the
 # test waits (bounded) for what Orca must say:
-#   Text3 before a choice says that a choice is needed first; entering the
-#   options says "Известно:" and each option's prompt; Text3 reached after
+#   the window's caption when it gets the focus, and only then; Text3 before
+#   a choice says that a choice is needed first; entering the options, by Tab
+#   or Shift+Tab, says "Известно:" and the option's prompt, an arrow key
+#   between them the other option and its prompt alone; Text3 reached after
 #   choosing «Число витков катушки» is read "Введите чило витков катушки"
 #   (a Cyrillic В) with its value read whole ("20", not "2"); Enter on
 #   «Подсчёт» opens the results box and Orca reads it, decimal commas and
@@ -155,6 +157,8 @@ heard_pattern() {
 }
 # expect PHRASE...: waits until Orca has said every phrase since the step.
 # expect_pattern REGEX: the same for one extended regular expression.
+# not_said PHRASE...: once Orca is quiet, fails if it said any of them since
+# the step.
 expect() { wait_to_hear heard "$@"; }
 expect_pattern() { wait_to_hear heard_pattern "$1"; }
 wait_to_hear() {
@@ -167,6 +171,19 @@ wait_to_hear() {
   fi
   x_fail "after '$step_name' Orca was to say '$*'; it said:
 $(said_since_step)"
+}
+not_said() {
+  local phrase
+  settle
+  for phrase in "$@"; do
+    said_since_step | grep -qF -- "$phrase" || continue
+    if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
+      echo "(said, but should not be: $phrase)" >>"$speech"
+      continue
+    fi
+    x_fail "after '$step_name' Orca was not to say '$phrase'; it said:
+$(said_since_step)"
+  done
 }
 # The utterances of one step may arrive over a while: the next step starts
 # once Orca has been quiet for a moment.
@@ -181,13 +198,16 @@ quiet() {
 settle() {
   x_wait 10 quiet || true
 }
+# Orca reads the parentheses of the caption aloud; its words before them are
+# enough to tell it.
+caption='Расчёт катушек индуктивности'
 
 # Only the keyboard from here on: a mouse click races with Orca's own
 # handling of the click, which can take the new focus over silently. With no
 # window manager, the window is given the X input focus directly.
 step "the window gets the focus"
 xdotool windowfocus "$window"
-expect 'Диаметр катушки, см текст'
+expect "$caption" 'Диаметр катушки, см текст'
 settle
 step "type 2, Tab"
 xdotool type --delay 50 2
@@ -203,11 +223,22 @@ step "Tab into the options"
 xdotool key Tab
 expect 'Известно' 'Индуктивность катушки' 'не выбрано' \
   'Введите индуктивность катушки, мкГн'
-settle
+not_said "$caption"
+# An arrow key moves between the options without choosing one while none is
+# chosen; each option reached is said with its prompt and nothing else: the
+# caption is the window's, and the group was entered already.
 step "Down to «Число витков катушки»"
 xdotool key Down
 expect 'Число витков катушки' 'Введите чило витков катушки'
-settle
+not_said "$caption" 'Известно'
+step "Up back to «Индуктивность катушки»"
+xdotool key Up
+expect 'Индуктивность катушки' 'Введите индуктивность катушки, мкГн'
+not_said "$caption" 'Известно'
+step "Down again"
+xdotool key Down
+expect 'Число витков катушки' 'Введите чило витков катушки'
+not_said "$caption" 'Известно'
 step "Space chooses it"
 xdotool key space
 expect 'выбрано'
@@ -249,11 +280,13 @@ settle
 step "the window gets the focus back"
 xdotool windowfocus "$window"
 expect_pattern "Подсчёт $button_role"
+expect "$caption"
 settle
-step "Shift+Tab, Shift+Tab back to Text3"
+step "Shift+Tab back into the options"
 xdotool key shift+Tab
-expect 'Число витков катушки'
-settle
+expect 'Известно' 'Число витков катушки' 'Введите чило витков катушки'
+not_said "$caption"
+step "Shift+Tab on to Text3"
 xdotool key shift+Tab
 expect 'Введите чило витков катушки двоеточие: текст'
 # The value whole, on a line of its own: "20", not "2"; "выделен" when the
@@ -296,9 +329,14 @@ if ! atspi tree "$X_APP_PID" >/dev/null 2>&1; then
 fi
 step "Tab to the option"
 xdotool key Tab
-expect 'Число витков катушки'
-settle
+expect 'Известно' 'Число витков катушки' 'Введите чило витков катушки'
+not_said "$caption"
+# With an option chosen, an arrow key chooses the option it reaches.
+step "Up chooses «Индуктивность катушки»"
+xdotool key Up
+expect 'Индуктивность катушки' 'Введите индуктивность катушки, мкГн'
+not_said "$caption" 'Известно'
 if grep -q 'Bведите' "$speech" && [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
   x_fail "Orca read a prompt with the Latin B"
 fi
-echo "PASS: Orca says each prompt, the group label, the whole value and the results, and Ctrl+Right leaves the program answering"
+echo "PASS: Orca says the caption when the window gets the focus, each prompt, the group label on each way into the options and not on an arrow key, the whole value and the results, and Ctrl+Right leaves the program answering"

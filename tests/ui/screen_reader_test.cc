@@ -227,6 +227,11 @@ void ScreenReaderTest::CharacterRectsMatchTheCaretPositions() {
 }
 
 void ScreenReaderTest::NamesReadAsTheEyeReads() {
+  // A window, named by its caption: as a client area (Qt's role for a
+  // widget of its own class) a screen reader took it for a group.
+  QCOMPARE(Node(window_.get())->role(), QAccessible::Window);
+  QCOMPARE(Node(window_.get())->text(QAccessible::Name),
+           window_->windowTitle());
   auto* label4 = Find<QLabel>("Label4");
   auto* text3 = Node(Find<QLineEdit>("Text3"));
   auto* option1 = Find<QRadioButton>("Option1");

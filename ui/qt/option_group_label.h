@@ -3,7 +3,9 @@
 // relation only for a label's buddy, and a label has one buddy; so the
 // label's buddy follows the focus: it is the option where the focus entered
 // the group, and none while the focus moves within the group, so that the
-// label is said once on the way in and not at every arrow key.
+// label is said once on the way in and not at every arrow key. A screen
+// reader that keeps the relations it has read (Orca 48 does) meets each
+// option reached as a new accessible object, and reads them again.
 #ifndef COIL_UI_QT_OPTION_GROUP_LABEL_H_
 #define COIL_UI_QT_OPTION_GROUP_LABEL_H_
 

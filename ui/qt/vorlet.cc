@@ -27,6 +27,7 @@
 #include "ui/qt/frame_hints.h"
 #include "ui/qt/line_edit_accessible.h"
 #include "ui/qt/option_group_label.h"
+#include "ui/qt/window_accessible.h"
 #include "ui/spoken_text.h"
 #include "ui/window_design.h"
 
@@ -136,9 +137,10 @@ void ShowOutcomeBox(const CalculationOutcome& outcome, QWidget* parent) {
 Vorlet::Vorlet(QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  // Before any control exists, so that every text box gets our accessible
-  // interface; installing it again is harmless.
+  // Before any control exists, so that every text box and the window get our
+  // accessible interfaces; installing them again is harmless.
   QAccessible::installFactory(&LineEditAccessibleFactory);
+  QAccessible::installFactory(&WindowAccessibleFactory);
   setObjectName("Vorlet");
   setWindowTitle(FromUtf8(kCaption));
   QPalette palette = this->palette();
