@@ -195,8 +195,8 @@ Vorlet::Vorlet(QWidget* parent)
           [this](bool checked) {
             if (checked) Option2Click();
           });
-  QPushButton* command1 = Control<Row("Command1")>();
-  QPushButton* command2 = Control<Row("Command2")>();
+  QPushButton* command1 = Control<kCalculateButton>();
+  QPushButton* command2 = Control<kExitButton>();
   // Enter in a field calculates, as a user of a calculator expects.
   auto* enter_presses = new EnterPressesButton(command1, this);
   for (QWidget* control : std::initializer_list<QWidget*>{
@@ -207,7 +207,7 @@ Vorlet::Vorlet(QWidget* parent)
   connect(command1, &QPushButton::clicked, this, &Vorlet::Command1Click);
   connect(command2, &QPushButton::clicked, this, &Vorlet::Command2Click);
 
-  Control<Row("Text1")>()->setFocus();
+  Control<kStartField>()->setFocus();
   ApplyFrameHints(*this);
 }
 
@@ -241,10 +241,10 @@ void Vorlet::ShowPrompt(std::string_view prompt) {
 
 void Vorlet::Command1Click() {
   const CalculationOutcome outcome =
-      RunCalculation(Control<Row("Label4")>()->text().toStdString(),
-                     Control<Row("Text1")>()->text().toStdString(),
-                     Control<Row("Text2")>()->text().toStdString(),
-                     Control<Row("Text3")>()->text().toStdString());
+      RunCalculation(Control<kCalculationInputs[0]>()->text().toStdString(),
+                     Control<kCalculationInputs[1]>()->text().toStdString(),
+                     Control<kCalculationInputs[2]>()->text().toStdString(),
+                     Control<kCalculationInputs[3]>()->text().toStdString());
   ShowOutcomeBox(outcome, this);
 }
 

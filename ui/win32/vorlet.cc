@@ -30,14 +30,8 @@ namespace {
 constexpr DWORD kFrameStyle = WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kFrameExStyle = WS_EX_TOOLWINDOW;
 
-constexpr std::size_t kText1 = Row("Text1");
-constexpr std::size_t kText2 = Row("Text2");
-constexpr std::size_t kText3 = Row("Text3");
-constexpr std::size_t kLabel4 = Row("Label4");
 constexpr std::size_t kOption1 = Row("Option1");
 constexpr std::size_t kOption2 = Row("Option2");
-constexpr std::size_t kCommand1 = Row("Command1");
-constexpr std::size_t kCommand2 = Row("Command2");
 
 constexpr auto kCreationOrder = CreationOrder();
 
@@ -149,7 +143,7 @@ void Vorlet::CreateControls() {
       SendMessageW(controls_[row], EM_SETLIMITTEXT, 0, 0);
     }
   }
-  focus_ = Control(kText1);
+  focus_ = Control(kStartField);
   GiveSpokenTexts();
 }
 
@@ -158,8 +152,8 @@ void Vorlet::CreateControls() {
 // to do first; each option describes, after the group's label, the prompt
 // it brings up.
 void Vorlet::GiveSpokenTexts() {
-  const HWND label4 = Control(kLabel4);
-  GiveScreenReaderTexts(Control(kText3),
+  const HWND label4 = Control(kPromptLabel);
+  GiveScreenReaderTexts(Control(kKnownValueField),
                         {[label4] {
                            const std::string prompt = Utf8(WindowText(label4));
                            return Wide(prompt.empty()
@@ -208,10 +202,10 @@ int Vorlet::DefaultButtonId() const {
   // As in a dialog: Enter presses the push button that has the keyboard,
   // and «Подсчёт» from anywhere else.
   const HWND focus = GetFocus();
-  for (std::size_t row : {kCommand1, kCommand2}) {
+  for (std::size_t row : {kCalculateButton, kExitButton}) {
     if (focus == Control(row)) return ControlId(row);
   }
-  return ControlId(kCommand1);
+  return ControlId(kCalculateButton);
 }
 
 void Vorlet::OnCommand(int id, int code) {
@@ -219,14 +213,14 @@ void Vorlet::OnCommand(int id, int code) {
     Option1Click();
   } else if (id == ControlId(kOption2) && code == BN_CLICKED) {
     Option2Click();
-  } else if (id == ControlId(kCommand1) && code == BN_CLICKED) {
+  } else if (id == ControlId(kCalculateButton) && code == BN_CLICKED) {
     Command1Click();
-  } else if (id == ControlId(kCommand2) && code == BN_CLICKED) {
+  } else if (id == ControlId(kExitButton) && code == BN_CLICKED) {
     Command2Click();
   } else if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
     // Which button is the default follows the keyboard: redraw both.
-    InvalidateRect(Control(kCommand1), nullptr, FALSE);
-    InvalidateRect(Control(kCommand2), nullptr, FALSE);
+    InvalidateRect(Control(kCalculateButton), nullptr, FALSE);
+    InvalidateRect(Control(kExitButton), nullptr, FALSE);
   }
   // Anything else, IDOK and IDCANCEL from the dialog keys among them, is
   // not ours to act on.
@@ -260,16 +254,19 @@ void Vorlet::Option2Click() {
 }
 
 void Vorlet::ShowPrompt(std::string_view prompt) {
-  SetWindowTextW(Control(kLabel4), Wide(prompt).c_str());
+  SetWindowTextW(Control(kPromptLabel), Wide(prompt).c_str());
   // Text3's name follows the prompt.
-  AnnounceNameChange(Control(kText3));
+  AnnounceNameChange(Control(kKnownValueField));
 }
 
 CalculationOutcome Vorlet::Calculate() const {
   try {
+    const auto text = [this](std::size_t row) {
+      return Utf8(WindowText(Control(row)));
+    };
     return RunCalculation(
-        Utf8(WindowText(Control(kLabel4))), Utf8(WindowText(Control(kText1))),
-        Utf8(WindowText(Control(kText2))), Utf8(WindowText(Control(kText3))));
+        text(kCalculationInputs[0]), text(kCalculationInputs[1]),
+        text(kCalculationInputs[2]), text(kCalculationInputs[3]));
   } catch (const std::bad_alloc&) {
     // A run without the memory for its texts fails as any run that cannot
     // finish.
