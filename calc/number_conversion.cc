@@ -214,11 +214,11 @@ double ReadNumber(std::string_view text) {
   const NumberPrefix scanned = ScanNumber(text);
   if (!scanned.has_digits) return 0.0;
 
-  // The reader below knows neither the comma, nor digit groups, nor the Cyrillic exponent
-  // letters and the minus sign U+2212, so a number with any of them is handed
-  // over as a plain copy («1 000,5е−3» as "1000.5e-3"): the field itself is
-  // never changed. The copy holds no groups, so scanning it again gives its
-  // parts as positions into it.
+  // The reader below knows neither the comma, nor digit groups, nor the
+  // Cyrillic exponent letters and the minus sign U+2212, so a number with any
+  // of them is handed over as a plain copy («1 000,5е−3» as "1000.5e-3"): the
+  // field itself is never changed. The copy holds no groups, so scanning it
+  // again gives its parts as positions into it.
   std::string_view number = text;
   NumberPrefix p = scanned;
   std::string plain;
@@ -239,8 +239,8 @@ double ReadNumber(std::string_view text) {
   const char* first = number.data() + p.begin;
   const char* last = number.data() + p.end;
   double magnitude = 0.0;
-  const auto [ptr, ec] = fast_float::from_chars(first, last, magnitude,
-                                                fast_float::chars_format::general);
+  const auto [ptr, ec] = fast_float::from_chars(
+      first, last, magnitude, fast_float::chars_format::general);
   if ((ec != std::errc{} && ec != std::errc::result_out_of_range) ||
       ptr != last) {
     // Cannot happen for a prefix of the grammar above; failing beats guessing.

@@ -49,7 +49,7 @@
 
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
-  const failure = () => ({ title: design.failure.title, text: design.failure.text });
+  const failure = () => design.failure;
 
   // The texts go through the module's heap: on its small stack a long pasted
   // field would overflow it.
