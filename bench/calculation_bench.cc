@@ -33,6 +33,18 @@ void BM_RunCalculationFailure(benchmark::State& state) {
 }
 BENCHMARK(BM_RunCalculationFailure);
 
+// The writer alone, for the numbers a results box shows: a typical
+// inductance of sixteen digits, a whole number of turns, a short wire
+// diameter, and the two forms past the fixed one's range.
+void BM_NumberText(benchmark::State& state, double x) {
+  for (auto _ : state) benchmark::DoNotOptimize(coil::NumberText(x));
+}
+BENCHMARK_CAPTURE(BM_NumberText, inductance, 4.102564102564102);
+BENCHMARK_CAPTURE(BM_NumberText, turns, 100000.0);
+BENCHMARK_CAPTURE(BM_NumberText, wire, 1.5);
+BENCHMARK_CAPTURE(BM_NumberText, large, 1.2345678901234568e20);
+BENCHMARK_CAPTURE(BM_NumberText, subnormal, 2.5e-320);
+
 // Fields of the given size: all digits (the longest number there is), and a
 // short number followed by junk (where reading must stop at once). A decimal
 // comma is read through a copy of the number, which must stay linear too.

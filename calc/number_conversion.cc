@@ -1,7 +1,6 @@
 #include "calc/number_conversion.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "calc/coil_formulas.h"
 #include "fast_float/fast_float.h"
+#include "fmt/compile.h"
 
 namespace coil {
 namespace {
@@ -259,14 +259,20 @@ double ReadNumber(std::string_view text) {
 
 std::string NumberText(double x) {
   if (x == 0.0) return "0";  // also -0.0: a signed zero means nothing here
-  // Shortest round-trip form, whatever the locale. Russian writes the decimal
-  // comma, and a spreadsheet in Russian settings takes "1,5" pasted from the
-  // box for a number where it would take "1.5" for the first of May. No digit
-  // groups: without them the text reads back to the same double.
-  std::array<char, 64> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-  std::string text(buffer.data(), result.ptr);
+  // {fmt}'s "{}" is the shortest text that reads back to the same double, in
+  // the fixed form people read at a glance for every size a coil comes in
+  // (100000, 0,0001) and an exponent only past them, where a row of zeros
+  // would have to be counted (1e+16, 1e-05). It is the same code in every
+  // build, so the Linux, Windows and web programs show the same characters,
+  // and compiled for the one argument type it never asks the locale. Russian
+  // writes the decimal comma, and a spreadsheet in Russian settings takes
+  // "1,5" pasted from the box for a number where it would take "1.5" for the
+  // first of May. No digit groups: without them the text reads back to the
+  // same double.
+  std::array<char, 32> buffer{};  // the longest is 24: -2.2250738585072014e-308
+  const auto end =
+      fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{}"), x).out;
+  std::string text(buffer.data(), end);
   for (char& c : text) {
     if (c == '.') c = ',';
   }

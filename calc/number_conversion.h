@@ -27,10 +27,12 @@ namespace coil {
 double ReadNumber(std::string_view text);
 
 // The shortest text that ReadNumber reads back to the same double, with no
-// rounding or format of our own, a decimal comma ("4,1", "2,5e-308") and no
-// digit groups. Negative zero is written "0". Infinities and NaNs never reach
-// here from the calculation; they are written "inf", "-inf" and "nan" rather
-// than crash.
+// rounding of our own: fixed notation for magnitudes from 0,0001 up to below
+// 10^16 ("100000", "0,0001", "4,102564102564102"), an exponent outside them
+// ("1e+16", "1e-05", "-2,5e-308"), a decimal comma, no trailing ",0" and no
+// digit groups. Zero, negative zero too, is written "0". Infinities and NaNs
+// never reach here from the calculation; they are written "inf", "-inf" and
+// "nan" rather than crash.
 std::string NumberText(double x);
 
 }  // namespace coil

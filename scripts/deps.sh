@@ -32,8 +32,9 @@ kwin_shortcuts=(kglobalacceld)
 
 build_packages=(
   cmake g++ make pkgconf
-  # Numbers are read with fast_float, in every build (header-only).
-  libfast-float-dev
+  # Numbers are read with fast_float and written with {fmt}, in every build
+  # (both header-only).
+  libfast-float-dev libfmt-dev
   qt6-base-dev libgl-dev libxcb1-dev
   # The window's font falls back to Liberation Sans where MS Sans Serif is
   # missing: it has Cyrillic and the widths the layout was designed for.
@@ -72,7 +73,7 @@ test_packages=(
 )
 
 windows_packages=(
-  cmake make g++ libfast-float-dev
+  cmake make g++ libfast-float-dev libfmt-dev
   # MinGW-w64 with posix threads, whose libstdc++ is complete; windres and
   # objdump come with their binutils.
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
@@ -98,7 +99,7 @@ windows_packages=(
 web_packages=(
   # Debian's emscripten compiles the calculation to WebAssembly and runs the
   # page's writer and the core's tests under its Node.js.
-  cmake make emscripten libfast-float-dev
+  cmake make emscripten libfast-float-dev libfmt-dev
 )
 web_test_packages=(
   # The native outcome table to compare with; GoogleTest's sources, built

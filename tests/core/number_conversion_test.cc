@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -358,6 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{0.2626128657194451, "0,2626128657194451"},
                     TextCase{1.5, "1,5"}, TextCase{20, "20"},
                     TextCase{10, "10"}, TextCase{0, "0"}, TextCase{-0.0, "0"},
+                    TextCase{1.0, "1"}, TextCase{0.5, "0,5"},
                     TextCase{-7.416198487095663, "-7,416198487095663"},
                     TextCase{0.1, "0,1"}, TextCase{1e-7, "1e-07"},
                     TextCase{1e21, "1e+21"}, TextCase{1e22, "1e+22"},
@@ -365,6 +369,51 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{-1.25e100, "-1,25e+100"},
                     TextCase{10256.410256410256, "10256,410256410256"},
                     TextCase{123456789012.5, "123456789012,5"}));
+
+// Where the fixed form gives way to the exponent: a turns count of a hundred
+// thousand or a coil of a henry is written out, a ten-thousandth is too, and
+// only past them does a row of zeros become an exponent. Large whole numbers
+// keep only the digits the double has.
+INSTANTIATE_TEST_SUITE_P(
+    FormBoundaries, NumberTextTest,
+    testing::Values(
+        TextCase{100000, "100000"}, TextCase{-100000, "-100000"},
+        TextCase{1e6, "1000000"}, TextCase{0.0001, "0,0001"},
+        TextCase{-0.0001, "-0,0001"},
+        TextCase{std::nextafter(0.0001, 0.0), "9,999999999999999e-05"},
+        TextCase{1e-5, "1e-05"},
+        TextCase{std::nextafter(1e16, 0.0), "9999999999999998"},
+        TextCase{1e16, "1e+16"}, TextCase{-1e16, "-1e+16"},
+        TextCase{9007199254740992.0, "9007199254740992"},          // 2^53
+        TextCase{1152921504606846976.0, "1,152921504606847e+18"},  // 2^60
+        TextCase{1.2345678901234568e20, "1,2345678901234568e+20"},
+        TextCase{std::numeric_limits<double>::max(), "1,7976931348623157e+308"},
+        TextCase{std::numeric_limits<double>::denorm_min(), "5e-324"},
+        TextCase{2.5e-320, "2,5e-320"}));
+
+// The number of significant digits a text of NumberText's spends: the
+// digits of its mantissa without the zeros that only place the comma.
+int SignificantDigits(std::string_view text) {
+  const std::string_view mantissa = text.substr(0, text.find('e'));
+  std::string digits;
+  for (char c : mantissa) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  const std::size_t last = digits.find_last_not_of('0');
+  return static_cast<int>(last - first + 1);
+}
+
+// The fewest significant digits that read back to x, by the C++ library's
+// own shortest scientific form: a writer of its own to measure against.
+int ShortestDigits(double x) {
+  std::array<char, 64> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                    std::chars_format::scientific);
+  return SignificantDigits(std::string_view(buffer.data(), result.ptr));
+}
 
 // Every text NumberText writes must read back to the very same double, or
 // the box would show a figure that is not the computed one, and a result
@@ -416,7 +465,15 @@ TEST(NumberTextTest, RoundTripsThroughReadNumber) {
     // One comma at most, no point, no group separator.
     EXPECT_EQ(text.find_first_of(". "), std::string::npos) << text;
     EXPECT_EQ(text.find(','), text.rfind(',')) << text;
-    if (text.find('e') != std::string::npos) ++exponential_forms;
+    // Never a digit more than the double needs: a 2^60 written out in full
+    // would show digits it does not have.
+    EXPECT_EQ(SignificantDigits(text), ShortestDigits(x)) << text;
+    // The exponent exactly outside 0,0001 to 10^16, as the reader counts
+    // magnitudes: by the text's own first digit.
+    const bool exponential = text.find('e') != std::string::npos;
+    const double magnitude = std::fabs(ReadNumber(text));
+    EXPECT_EQ(exponential, magnitude < 1e-4 || magnitude >= 1e16) << text;
+    if (exponential) ++exponential_forms;
   }
   // The exponential form must have been among them, or half the writer
   // went untested.
