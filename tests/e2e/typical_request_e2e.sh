@@ -94,35 +94,50 @@ type_into Text2 3
 click Option2
 type_into Text3 20
 
-click Command1
-box=$(x_find_window 30 "$X_RESULTS_TITLE") ||
-  x_fail "no window titled '$X_RESULTS_TITLE' within 30 s"
-
-# The results text is selectable: focus it with a click on its first line,
-# halfway across the box, and copy all of it.
-read -r bx by bw _ < <(x_settled_geometry "$box") ||
-  x_fail "the results box did not settle within 30 s"
-x_click_at $((bx + bw / 2)) $((by + 20)) ||
-  x_fail "could not click into the results box"
-xdotool key ctrl+a ctrl+c
-results_text() {
-  clipboard | tr '\r' '\n'
+results_are() {
+  [ "$(clipboard | tr '\r' '\n')" = "$1" ]
 }
-results_are_expected() {
-  [ "$(results_text)" = "$X_TYPICAL_RESULTS" ]
-}
-x_wait 15 results_are_expected ||
-  x_fail "the results box says '$(results_text)', expected '$X_TYPICAL_RESULTS'"
 
-xdotool key Return
-x_wait 30 x_window_absent "$X_RESULTS_TITLE" ||
-  x_fail "Return did not close the results box"
+# Runs the given command that presses for a calculation, reads the whole text
+# of the results box, and closes the box with Return.
+expect_results_box() {
+  local expected=$1
+  shift
+  "$@"
+  local box bx by bw
+  box=$(x_find_window 30 "$X_RESULTS_TITLE") ||
+    x_fail "no window titled '$X_RESULTS_TITLE' within 30 s"
+  # The results text is selectable: focus it with a click on its first line,
+  # halfway across the box, and copy all of it.
+  read -r bx by bw _ < <(x_settled_geometry "$box") ||
+    x_fail "the results box did not settle within 30 s"
+  x_click_at $((bx + bw / 2)) $((by + 20)) ||
+    x_fail "could not click into the results box"
+  xdotool key ctrl+a ctrl+c
+  x_wait 15 results_are "$expected" ||
+    x_fail "the results box says '$(clipboard | tr '\r' '\n')', expected '$expected'"
+  xdotool key Return
+  x_wait 30 x_window_absent "$X_RESULTS_TITLE" ||
+    x_fail "Return did not close the results box"
+}
+
+expect_results_box "$X_TYPICAL_RESULTS" click Command1
 
 # Closing the box leaves every field as it was.
 expect_field Text1 2
 expect_field Text2 3
 expect_field Text3 20
 
+# Typing on: a hundred thousand turns, whose results are written out as
+# people read them, «100000» and «0,0003», not «1e+05» and «3e-04».
+click Text3
+xdotool key ctrl+a
+xdotool type --delay 20 100000
+expect_field Text3 100000
+expect_results_box "Индуктивность катушки = 102564102,56410256 мкГн
+Число витков катушки = 100000
+Диаметр провода = 0,0003 мм" click Command1
+
 click Command2
 x_expect_clean_exit
-echo "PASS: typed, calculated, read the results, closed, exited with 0"
+echo "PASS: typed, calculated, read the results, closed, typed on, exited with 0"

@@ -123,12 +123,18 @@ expect_lines "after the box, the keyboard is in" Text3 "$(reader focus)"
 expect_lines "after the box, the fields hold" \
   $'2\n3\n20\n'"$turns_prompt" "$(reader fields)"
 
-# Typing on: the second run reads the field as it is now.
+# Typing on: the second run reads the field as it is now, a hundred
+# thousand turns, whose results are written out as people read them,
+# «100000» and «0,0003», not «1e+05» and «3e-04».
 xdotool key BackSpace BackSpace
-xdotool type --delay 30 10
+xdotool type --delay 30 100000
 xdotool key Return
-reader box | grep -qx 'Число витков катушки = 10' ||
-  fail "the second run did not read 10 turns: $(reader box)"
+second_box=$'Результаты расчёта: \n'
+second_box+=$'Индуктивность катушки = 102564102,56410256 мкГн\n'
+second_box+=$'Число витков катушки = 100000\n'
+second_box+=$'Диаметр провода = 0,0003 мм\n'
+second_box+=$'buttons: 1\nicon: no'
+expect_lines "the box of the second run" "$second_box" "$(reader box)"
 xdotool key Return
 reader no-box || fail "Enter did not close the second box"
 
