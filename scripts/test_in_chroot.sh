@@ -6,8 +6,10 @@
 # standard input, a copy of this working tree, and nothing installed but
 # what scripts/test.sh installs itself. Needs root (debootstrap, chroot and
 # mounts); the chroot is removed afterwards.
-#   scripts/test_in_chroot.sh [RELEASE]      RELEASE: trixie (the default)
-#                                            or bookworm
+#   scripts/test_in_chroot.sh [RELEASE [COMMAND]]
+#       RELEASE: trixie (the default) or bookworm; COMMAND: what to run
+#       there from the tree's top folder instead of the tests, as one
+#       shell command (a benchmark, say)
 #   COIL_CHROOT_CACHE=DIR  keeps the bare debootstrap result there, as
 #       RELEASE-minbase.tar (default /var/cache/coil-ci), made again once
 #       it is a week old; the packages are installed afresh on every run
@@ -22,8 +24,9 @@ root_dir="$PWD"
 release="${1:-trixie}"
 case "$release" in
   bookworm | trixie) ;;
-  *) echo "usage: $0 [trixie|bookworm]" >&2; exit 2 ;;
+  *) echo "usage: $0 [trixie|bookworm [COMMAND]]" >&2; exit 2 ;;
 esac
+command="${2:-bash scripts/test.sh}"
 if [ "$(id -u)" -ne 0 ]; then
   echo "$0 needs root: debootstrap, chroot and mounts" >&2
   exit 1
@@ -135,10 +138,10 @@ else
     tar -C "$chroot_dir/root/coil" -xf -
 fi
 
-echo "bash scripts/test.sh in a fresh $release chroot ($chroot_dir)"
+echo "$command in a fresh $release chroot ($chroot_dir)"
 status=0
 chroot "$chroot_dir" /usr/bin/env -i HOME=/root \
   PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-  bash -c 'cd /root/coil && bash scripts/test.sh' </dev/null || status=$?
-echo "Debian $release: scripts/test.sh ended with $status after $((SECONDS - started))s"
+  bash -c "cd /root/coil && $command" </dev/null || status=$?
+echo "Debian $release: $command ended with $status after $((SECONDS - started))s"
 exit "$status"

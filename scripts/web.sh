@@ -26,11 +26,11 @@ skip() {
   echo "Skipped: the web page is not built here: $*"
   exit 0
 }
-# Debian 12's emscripten (3.1.6) has no floating-point std::to_chars, which
-# writes the results; its release is known before anything is installed.
+# Debian 12's emscripten (3.1.6) is older than any the page is built and
+# tested with; its release is known before anything is installed.
 codename=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || codename=
 [ "$codename" = bookworm ] &&
-  skip "Debian 12's emscripten (3.1.6) has no floating-point std::to_chars; it builds on Debian 13"
+  skip "Debian 12's emscripten (3.1.6) is older than 3.1.69, the oldest the page is built and tested with; it builds on Debian 13"
 
 if [ "$testing" = ON ]; then
   bash scripts/deps.sh web-test
@@ -39,7 +39,7 @@ else
 fi
 emscripten_version=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 if [ "$(printf '%s\n' 3.1.69 "$emscripten_version" | sort -V | head -n 1)" != 3.1.69 ]; then
-  skip "emscripten ${emscripten_version:-of unknown version} is older than 3.1.69, whose C++ library writes numbers with std::to_chars"
+  skip "emscripten ${emscripten_version:-of unknown version} is older than 3.1.69, the oldest the page is built and tested with"
 fi
 
 # The web build's tests compare its outcome table, run under Node.js, with a

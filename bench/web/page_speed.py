@@ -7,9 +7,16 @@ when it cannot measure (no page, no browser, no box within the time-out).
 
     /usr/bin/python3 bench/web/page_speed.py [options]
 
-In this project's Debian 13 chroot, from the repository's top folder:
+On Debian 13, from the repository's top folder, once `bash scripts/web.sh
+--test` has built the page and installed the browser:
 
-    in13 'cd /work/main && /usr/bin/python3 bench/web/page_speed.py --http'
+    /usr/bin/python3 bench/web/page_speed.py --http
+
+On Debian 12, whose emscripten cannot build the page, in a fresh Debian 13
+chroot (as root):
+
+    bash scripts/test_in_chroot.sh trixie 'bash scripts/deps.sh web-test &&
+      bash scripts/web.sh && /usr/bin/python3 bench/web/page_speed.py --http'
 
 Options:
     --page PATH       the page (build-web/wasm/ui/web/coil-calculator.html)
