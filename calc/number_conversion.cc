@@ -269,10 +269,12 @@ std::string NumberText(double x) {
   // "1,5" pasted from the box for a number where it would take "1.5" for the
   // first of May. No digit groups: without them the text reads back to the
   // same double.
-  std::array<char, 32> buffer{};  // the longest is 24: -2.2250738585072014e-308
-  const auto end =
-      fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{}"), x).out;
-  std::string text(buffer.data(), end);
+  // No text is longer than 24 characters (-2.2250738585072014e-308), so the
+  // buffer needs no bound checked at every character, which format_to_n
+  // would do at twice the time of the writing itself.
+  std::array<char, 32> buffer;
+  std::string text(buffer.data(),
+                   fmt::format_to(buffer.data(), FMT_COMPILE("{}"), x));
   for (char& c : text) {
     if (c == '.') c = ',';
   }
