@@ -15,9 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/web/base64_text.h"
+#include "ui/web/node_crypto.h"
 #include "ui/web/page_markup.h"
-#include "ui/web/sha256_digest.h"
 
 namespace {
 
@@ -29,11 +28,7 @@ bool ReadFile(const char* path, std::string& bytes) {
 }
 
 std::string CspHash(std::string_view source) {
-  const auto digest = coil::web::Sha256Digest(source);
-  return "'sha256-" +
-         coil::web::Base64Text(std::string_view(
-             reinterpret_cast<const char*>(digest.data()), digest.size())) +
-         "'";
+  return "'" + coil::web::Sha256Source(source) + "'";
 }
 
 // The fixed stylesheet names the narrow viewport by a placeholder, since
