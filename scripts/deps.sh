@@ -97,8 +97,9 @@ windows_packages=(
 
 web_packages=(
   # Debian's emscripten compiles the calculation to WebAssembly and runs the
-  # page's writer and the core's tests under its Node.js.
-  cmake make emscripten libfast-float-dev
+  # page's writer and the core's tests under its Node.js. The writer draws
+  # the site's PNG icons with librsvg's rsvg-convert.
+  cmake make emscripten libfast-float-dev librsvg2-bin
 )
 web_test_packages=(
   # The native outcome table to compare with; GoogleTest's sources, built
