@@ -105,8 +105,11 @@ web_test_packages=(
   # The native outcome table to compare with; GoogleTest's sources, built
   # with emscripten for the core's tests in WebAssembly.
   g++ googletest
-  # The page in a real browser, and the font its layout was designed with.
-  chromium chromium-driver python3-selenium fonts-liberation2
+  # The page in a real browser, and the font its layout was designed with;
+  # the site's test follows its worker through Chromium's DevTools endpoint
+  # with a WebSocket client of its own.
+  chromium chromium-driver python3-selenium python3-websocket
+  fonts-liberation2
 )
 
 case "$purpose" in
