@@ -22,7 +22,10 @@ std::optional<std::string> WorkerScript(std::string_view script,
             ",\"integrity\":" + JsonString(integrity) + "}";
     contents += std::string(file.path) + " " + integrity + "\n";
   }
-  // The version changes with any file's contents, and with nothing else.
+  // The version changes with any file's contents or the worker's own code,
+  // and with nothing else: a new worker never fills, or on failure deletes,
+  // the copy that the worker before it answers from.
+  contents += script;
   const std::string site =
       "{\"version\":" + JsonString(Sha256Hex(contents).substr(0, 16)) +
       ",\"page\":" + JsonString(files.front().path) + ",\"files\":[\n  " +
