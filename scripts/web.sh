@@ -72,7 +72,8 @@ cp "$page" "$out/packages/"
 cp -R "$site" "$out/site"
 echo "The page: $(wc -c <"$page") bytes"
 cat "$out/packages/SHA256SUMS"
-echo "The site, to upload as it is: $out/site/ ($(cat "$out/site"/* | wc -c) bytes)"
+echo "The site, to upload as it is: $out/site/" \
+  "($(cat "$out/site"/* | wc -c) bytes)"
 
 if [ "$testing" = ON ]; then
   ctest --test-dir "$out/wasm" --output-on-failure --timeout 900 \

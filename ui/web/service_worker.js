@@ -14,7 +14,8 @@ const copy = prefix + site.version;
 // another name for it.
 const start = new URL('./', self.location).href;
 const pageFile = new URL(site.page, self.location).href;
-const kept = new Set(site.files.map((f) => new URL(f.path, self.location).href));
+const kept = new Set(
+  site.files.map((file) => new URL(file.path, self.location).href));
 
 // The new copy is kept whole, or not at all: each file must be the one the
 // build made (a stale file in a cache on the way fails its digest), and a
