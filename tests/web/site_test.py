@@ -266,6 +266,27 @@ class InstallTest(SiteTestCase):
             ".getAttribute('href')"), maskable["src"])
 
 
+    def test_policy_reaches_the_sites_own_origin_alone(self):
+        self.driver.get(self.server.url)
+        policy = self.js(
+            "return document.querySelector("
+            "'meta[http-equiv=\"Content-Security-Policy\"]').content")
+        directives = dict((d.split()[0], d.split()[1:])
+                          for d in policy.split("; "))
+        self.assertEqual(directives["default-src"], ["'none'"])
+        # Beside the one-file page's own script, style and icon, only what
+        # the manifest and the worker need, and only from the site itself.
+        for name in ("img-src", "manifest-src", "worker-src"):
+            self.assertIn("'self'", directives[name], name)
+        for name, sources in directives.items():
+            for source in sources:
+                with self.subTest(directive=name, source=source):
+                    self.assertTrue(
+                        source in ("'none'", "'self'", "data:",
+                                   "'wasm-unsafe-eval'")
+                        or source.startswith("'sha256-"))
+
+
 class OfflineTest(SiteTestCase):
     """Once visited, the site opens and calculates with no network."""
 
