@@ -32,6 +32,7 @@
 #include "ui/web/site_worker.h"
 #include "ui/window_design.h"
 
+namespace coil::web {
 namespace {
 
 bool ReadFile(const char* path, std::string& bytes) {
@@ -57,9 +58,8 @@ bool FillNarrowWidth(std::string& css) {
   constexpr std::string_view kPlaceholder = "(max-width: NARROW)";
   const std::size_t at = css.find(kPlaceholder);
   if (at == std::string::npos) return false;
-  css.replace(
-      at, kPlaceholder.size(),
-      "(max-width: " + std::to_string(coil::web::NarrowWidth()) + "px)");
+  css.replace(at, kPlaceholder.size(),
+              "(max-width: " + std::to_string(NarrowWidth()) + "px)");
   return true;
 }
 
@@ -73,7 +73,6 @@ struct PageParts {
 enum class PageKind { kOneFile, kSite };
 
 std::string PageHtml(const PageParts& parts, PageKind kind) {
-  using namespace coil::web;
   const bool site = kind == PageKind::kSite;
   // Only the page's own script and style run, WebAssembly is compiled from
   // bytes the page holds, and the one image is the icon the page carries (a
@@ -108,7 +107,7 @@ std::string PageHtml(const PageParts& parts, PageKind kind) {
          << "<link rel=\"apple-touch-icon\" href=\"" << HtmlText(kTouchIcon)
          << "\">\n"
          << "<meta name=\"apple-mobile-web-app-title\" content=\""
-         << HtmlText(coil::ui::kShortName) << "\">\n";
+         << HtmlText(ui::kShortName) << "\">\n";
   }
   page << "<style>" << parts.style << "</style>\n</head>\n<body>\n"
        << WindowMarkup() << EndedMarkup() << MessageBoxMarkup()
@@ -127,7 +126,6 @@ std::string PageHtml(const PageParts& parts, PageKind kind) {
 // The site's files, the worker last: it keeps all the others.
 bool WriteSite(const PageParts& parts, std::string_view worker_script,
                const char* renderer, const std::string& folder) {
-  using namespace coil::web;
   const std::string page = PageHtml(parts, PageKind::kSite);
   const std::string manifest = ManifestJson();
   std::vector<std::string> pngs;
@@ -158,9 +156,7 @@ bool WriteSite(const PageParts& parts, std::string_view worker_script,
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc != 10) {
     std::cerr << "usage: " << argv[0]
               << " MODULE LOADER_JS PAGE_JS PAGE_CSS ICON_SVG WORKER_JS "
@@ -182,7 +178,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const PageParts parts = {
-      .style = "\n" + coil::web::DesignStyle() + fixed_style,
+      .style = "\n" + DesignStyle() + fixed_style,
       .code = "\n" + loader + "\n" + script,
       .module = std::move(module),
       .icon = std::move(icon),
@@ -193,3 +189,8 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+}  // namespace coil::web
+
+int main(int argc, char** argv) { return coil::web::Run(argc, argv); }
