@@ -98,15 +98,19 @@ windows_packages=(
 
 web_packages=(
   # Debian's emscripten compiles the calculation to WebAssembly and runs the
-  # page's writer and the core's tests under its Node.js.
-  cmake make emscripten libfast-float-dev libfmt-dev
+  # page's writer and the core's tests under its Node.js. The writer draws
+  # the site's PNG icons with librsvg's rsvg-convert.
+  cmake make emscripten libfast-float-dev libfmt-dev librsvg2-bin
 )
 web_test_packages=(
   # The native outcome table to compare with; GoogleTest's sources, built
   # with emscripten for the core's tests in WebAssembly.
   g++ googletest
-  # The page in a real browser, and the font its layout was designed with.
-  chromium chromium-driver python3-selenium fonts-liberation2
+  # The page in a real browser, and the font its layout was designed with;
+  # the site's test follows its worker through Chromium's DevTools endpoint
+  # with a WebSocket client of its own.
+  chromium chromium-driver python3-selenium python3-websocket
+  fonts-liberation2
 )
 
 case "$purpose" in

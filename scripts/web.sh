@@ -2,11 +2,15 @@
 # Builds the calculator as one self-contained web page, all in build-web/:
 #   wasm/ui/web/coil-calculator.html  the page (the release file)
 #   packages/                         the page and its SHA256SUMS
+#   site/                             the same page as a site to upload as it
+#                                     is, which a phone keeps as an app that
+#                                     opens with no network
 #   native/                           the Linux outcome table, to compare with
 #   scripts/web.sh          builds it; the page's path is the last line
 #   scripts/web.sh --test   also runs the web tests: the core's unit tests in
 #                           WebAssembly under Node.js, the same numbers as the
-#                           native build, and the page in headless Chromium
+#                           native build, and the page and the site in
+#                           headless Chromium
 # Installs what is missing first. Needs Debian 13's emscripten (3.1.69 or
 # newer): on an older one it says so in one line and builds nothing.
 set -euo pipefail
@@ -59,13 +63,17 @@ emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCOIL_NATIVE_OUTCOME_TABLE="$native_table" >/dev/null
 cmake --build "$out/wasm" --parallel "$jobs"
 page=$out/wasm/ui/web/coil-calculator.html
+site=$out/wasm/ui/web/site
 
-rm -rf "$out/packages"
+rm -rf "$out/packages" "$out/site"
 mkdir -p "$out/packages"
 cp "$page" "$out/packages/"
 (cd "$out/packages" && sha256sum -- coil-calculator.html >SHA256SUMS)
+cp -R "$site" "$out/site"
 echo "The page: $(wc -c <"$page") bytes"
 cat "$out/packages/SHA256SUMS"
+echo "The site, to upload as it is: $out/site/" \
+  "($(cat "$out/site"/* | wc -c) bytes)"
 
 if [ "$testing" = ON ]; then
   ctest --test-dir "$out/wasm" --output-on-failure --timeout 900 \
@@ -75,10 +83,11 @@ if [ "$testing" = ON ]; then
   emcmake cmake -S . -B "$out/rebuild" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DBUILD_TESTING=OFF -DCOIL_BUILD_BENCHMARKS=OFF >/dev/null
   cmake --build "$out/rebuild" --parallel "$jobs" >/dev/null
-  if cmp "$page" "$out/rebuild/ui/web/coil-calculator.html"; then
-    echo "ok: a second build gives the same page"
+  if cmp "$page" "$out/rebuild/ui/web/coil-calculator.html" &&
+      diff -r "$site" "$out/rebuild/ui/web/site"; then
+    echo "ok: a second build gives the same page and the same site"
   else
-    echo "FAIL: a second build gives another page" >&2
+    echo "FAIL: a second build gives another page or another site" >&2
     exit 1
   fi
 fi

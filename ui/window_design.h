@@ -20,6 +20,10 @@ inline constexpr std::string_view kCaption =
     "Расчёт катушек индуктивности (однослойных, цилиндрических, без "
     "сердечника)";
 
+// The name under the program's icon where a phone keeps the web page as an
+// app: a home screen shows about a dozen letters there, and cuts the rest.
+inline constexpr std::string_view kShortName = "Катушки";
+
 // Where the client area was designed is kClientArea (control_table.h).
 
 struct Colour {

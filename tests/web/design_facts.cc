@@ -49,6 +49,7 @@ std::string Facts() {
   using namespace coil::ui;
   const PixelRect client = ToPixels(kClientArea, kStandardDpi);
   std::string json = "{\"caption\":" + Json(kCaption);
+  json += ",\"short_name\":" + Json(kShortName);
   json += ",\"client\":[" + std::to_string(client.width) + "," +
           std::to_string(client.height) + "]";
   json += ",\"background\":" + Colour(kBackgroundColour);

@@ -138,6 +138,20 @@
     });
   }
 
+  // The site's page names the worker that keeps the site for use with no
+  // network. A worker runs only on a page that came over http or https;
+  // opened from disk the page has all it needs already. It is registered
+  // once the page has loaded, so that its downloads leave the page's own
+  // start alone; without it the page works as before, so a refusal is no
+  // fault of the page's.
+  const worker = document.documentElement.dataset.worker;
+  if (worker && 'serviceWorker' in navigator &&
+      /^https?:$/.test(location.protocol)) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register(worker).catch(() => {});
+    }, { once: true });
+  }
+
   // A script may close only a tab it opened, or one with no history of its
   // own. Where it may not, the program still ends: its window goes, and the
   // page says the tab can be closed.

@@ -138,6 +138,18 @@ std::array<std::size_t, ui::KeyboardOrder().size()> PageKeyboardOrder() {
 
 std::string PageTitle() { return HtmlText(ui::kCaption); }
 
+std::string WindowColour() {
+  constexpr std::string_view kHex = "0123456789abcdef";
+  std::string hex = "#";
+  for (const int channel :
+       {ui::kBackgroundColour.red, ui::kBackgroundColour.green,
+        ui::kBackgroundColour.blue}) {
+    hex += kHex[channel >> 4];
+    hex += kHex[channel & 15];
+  }
+  return hex;
+}
+
 int NarrowWidth() {
   return ui::ToPixels(ui::kClientArea, ui::kStandardDpi).width +
          2 * kBodyMargin - 1;

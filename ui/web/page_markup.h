@@ -26,6 +26,10 @@ std::string EndedMarkup();
 // control's place in the one column.
 std::string DesignStyle();
 
+// The window's grey, for a browser's own colours around the page: its bar
+// and the screen an app opens on.
+std::string WindowColour();
+
 // The widest viewport, in CSS pixels, that gets the one column.
 int NarrowWidth();
 
