@@ -27,7 +27,7 @@ Options:
     --visits N        first visits of each page, a browser started for
                       each (5; 0 for none)
     --http            also serve the pages from 127.0.0.1
-    --module-dir DIR  where the .wasm and .wasm.gz are (the page's folder)
+    --module-dir DIR  where the .wasm is (the page's folder)
     --js-flags FLAGS  flags for V8, as Chromium's --js-flags takes them
 
 Navigation to the first answered press. The bare page is the real one with
@@ -491,12 +491,9 @@ def print_sizes(html, module_dir):
         return
     with open(wasm_path, 'rb') as f:
         wasm = f.read()
-    gz_path = wasm_path + '.gz'
-    gz_size = os.path.getsize(gz_path) if os.path.exists(gz_path) else None
-    print('The module: %d bytes raw, %s bytes gzip\'d by the build, %d by '
-          'zlib -9 here, %d in base64' % (
-              len(wasm), gz_size, len(zlib.compress(wasm, 9)),
-              4 * -(-(gz_size or 0) // 3)))
+    # The page carries the module as it is, in base64.
+    print('The module: %d bytes raw, %d in base64, %d by zlib -9 here' % (
+        len(wasm), 4 * -(-len(wasm) // 3), len(zlib.compress(wasm, 9))))
     for section, size in wasm_sections(wasm):
         print('  %-28s %8d  %5.1f %%' % (section, size,
                                          100.0 * size / len(wasm)))
