@@ -32,6 +32,15 @@ constexpr std::string_view kNoScriptText =
     "Для расчёта включите в браузере JavaScript.";
 constexpr std::string_view kEndedText =
     "Программа завершена. Эту вкладку можно закрыть.";
+// Where the browser runs no WebAssembly (turned off by its administrator or
+// by an iPhone's Lockdown Mode, or too old for the module), no calculation
+// can be made either: the page says so, and what to do, rather than call the
+// user's figures wrong.
+constexpr std::string_view kNoWebAssemblyText =
+    "Этот браузер не может выполнить расчёт: WebAssembly в нём выключен или "
+    "не поддерживается. Откройте страницу в другом браузере или включите "
+    "WebAssembly в настройках этого (на iPhone и iPad — выключите для "
+    "этой страницы режим блокировки).";
 
 std::string Name(std::size_t row) { return std::string(kControls[row].name); }
 
@@ -150,6 +159,9 @@ std::string WindowMarkup() {
   html += "<h1 class=\"caption\" id=\"" + std::string(kCaptionId) + "\">" +
           HtmlText(ui::kCaption) + "</h1>\n";
   html += "<noscript><p>" + HtmlText(kNoScriptText) + "</p></noscript>\n";
+  html += "<p class=\"notice\" id=\"NoCalculation\" role=\"alert\" "
+          "tabindex=\"-1\" hidden>" +
+          HtmlText(kNoWebAssemblyText) + "</p>\n";
   html += "<form class=\"client\" id=\"" + std::string(kClientAreaId) +
           "\" autocomplete=\"off\" novalidate>\n";
   // In the order the keyboard visits them, each field after the label that
