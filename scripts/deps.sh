@@ -104,8 +104,13 @@ web_test_packages=(
   # The native outcome table to compare with; GoogleTest's sources, built
   # with emscripten for the core's tests in WebAssembly.
   g++ googletest
-  # The page in a real browser, and the font its layout was designed with.
+  # The page in real browsers, and the font its layout was designed with:
+  # Chromium through chromedriver; Firefox ESR through WebDriver BiDi, which
+  # it speaks itself (puppeteer-core, from npm, runs under emscripten's
+  # Node.js); WebKit, Safari's engine, through WebKitWebDriver, which drives
+  # its MiniBrowser on an Xvfb.
   chromium chromium-driver python3-selenium fonts-liberation2
+  firefox-esr webkit2gtk-driver xvfb
 )
 
 case "$purpose" in

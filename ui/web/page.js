@@ -43,6 +43,13 @@
     })
     : Promise.resolve();
   const core = parsed.then(loadCore);
+  // The keyboard starts in the design's first field. WebKit (Safari) skips
+  // the field's autofocus when the same page is loaded again, and a reload
+  // would leave the keyboard nowhere; a page not yet touched gets it here.
+  parsed.then(() => {
+    const start = document.querySelector('[autofocus]');
+    if (start && document.activeElement === document.body) start.focus();
+  });
   // A browser that runs no WebAssembly (turned off, as an iPhone's Lockdown
   // Mode or an administrator does, or too old for the module or for the
   // page's policy) can calculate nothing: the page says so at once, and
