@@ -8,7 +8,8 @@
 #   scripts/deps.sh chroot  to run the tests on a fresh Debian of another
 #                           release (scripts/test_in_chroot.sh)
 #   scripts/deps.sh web     to build the web page (scripts/web.sh; Debian 13)
-#   scripts/deps.sh web-test  to build it and test it in a browser
+#   scripts/deps.sh web-test  to build it and test it in browsers
+#   scripts/deps.sh web-npm   npm, to fetch the Firefox driver's npm modules
 set -euo pipefail
 
 purpose="${1:-build}"
@@ -113,6 +114,9 @@ web_test_packages=(
   firefox-esr webkit2gtk-driver xvfb
 )
 
+# npm, where tests/web has no node_modules yet (a fresh clone).
+web_npm_packages=(npm)
+
 case "$purpose" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}"
@@ -121,7 +125,9 @@ case "$purpose" in
   chroot) wanted=(debootstrap) ;;
   web) wanted=("${web_packages[@]}") ;;
   web-test) wanted=("${web_packages[@]}" "${web_test_packages[@]}") ;;
-  *) echo "usage: $0 build|test|windows|chroot|web|web-test" >&2; exit 2 ;;
+  web-npm) wanted=("${web_npm_packages[@]}") ;;
+  *) echo "usage: $0 build|test|windows|chroot|web|web-test|web-npm" >&2
+     exit 2 ;;
 esac
 
 # The number tests switch to a Russian locale, whose decimal point is a comma,
