@@ -579,7 +579,11 @@ class ScreenReaderTest(PageTestCase):
             todo.extend(node.get("childIds", []))
         self.assertIn("Число витков катушки = 20", inside)
         self.assertIn("OK", inside)
-        self.assertEqual(self.node("#MessageOK")[:2], ("button", "OK"))
+        role, name, description = self.node("#MessageOK")
+        self.assertEqual((role, name), ("button", "OK"))
+        # Read with the button, where the box itself is not read afresh.
+        self.assertTrue(description.startswith(
+            "Результаты расчёта: Индуктивность катушки = "), description)
         self.close_box()
 
 

@@ -186,13 +186,17 @@ std::string WindowMarkup() {
   return html + "</form>\n</main>\n";
 }
 
+// Firefox takes the rest of the page out of the accessibility tree when the
+// box opens, and Orca then does not read the box as new: it says only the
+// button that has the keyboard. The button is described by the box's title
+// and text, so that they are read with it.
 std::string MessageBoxMarkup() {
   return "<dialog id=\"MessageBox\" aria-labelledby=\"MessageTitle\" "
          "aria-describedby=\"MessageText\">\n"
          "<h2 id=\"MessageTitle\"></h2>\n"
          "<p id=\"MessageText\"></p>\n"
-         "<div class=\"buttons\"><button type=\"button\" id=\"MessageOK\">"
-         "OK</button></div>\n"
+         "<div class=\"buttons\"><button type=\"button\" id=\"MessageOK\" "
+         "aria-describedby=\"MessageTitle MessageText\">OK</button></div>\n"
          "</dialog>\n";
 }
 
