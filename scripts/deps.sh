@@ -112,6 +112,10 @@ web_test_packages=(
   # its MiniBrowser on an Xvfb.
   chromium chromium-driver python3-selenium fonts-liberation2
   firefox-esr webkit2gtk-driver xvfb
+  # Orca reading the page in Firefox and Chromium, as the window's Orca test
+  # reads the window (the same packages, with its Russian locale).
+  xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher bsdutils locales
 )
 
 # npm, where tests/web has no node_modules yet (a fresh clone).
@@ -131,9 +135,11 @@ case "$purpose" in
 esac
 
 # The number tests switch to a Russian locale, whose decimal point is a comma,
-# to show that reading and writing numbers ignore it.
+# to show that reading and writing numbers ignore it; Orca speaks Russian in
+# it.
 need_locale() {
-  [ "$purpose" = test ] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'
+  case "$purpose" in test | web-test) ;; *) return 1 ;; esac
+  ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'
 }
 
 missing=()

@@ -543,7 +543,8 @@ class ScreenReaderTest(PageTestCase):
                          ("radiogroup", "Известно:"))
         for name, option in OPTIONS.items():
             self.assertEqual(self.node("#" + name),
-                             ("radio", CONTROLS[name]["text"], option["spoken"]))
+                             ("radio", CONTROLS[name]["text"],
+                              option["description"]))
         for button in ("Command1", "Command2"):
             self.assertEqual(self.node("#" + button),
                              ("button", CONTROLS[button]["text"], ""))
