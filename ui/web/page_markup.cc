@@ -100,7 +100,8 @@ std::string TextBoxMarkup(std::size_t row) {
 }
 
 // The option buttons are one group, named by its label; each option is
-// described by the prompt it brings up, in its spoken form.
+// described by the prompt it brings up, in its spoken form, after the
+// design's lead, as in the Linux window.
 std::string OptionGroupMarkup() {
   const std::size_t group_label = ui::kOptionGroupLabel;
   std::string html =
@@ -118,7 +119,9 @@ std::string OptionGroupMarkup() {
             description + "\">" + HtmlText(kControls[option.row].initial_text) +
             "</label>\n";
     descriptions += "<span class=\"description\" id=\"" + description + "\">" +
-                    HtmlText(ui::SpokenForm(option.prompt)) + "</span>\n";
+                    HtmlText(std::string(ui::kOptionDescriptionLead) +
+                             ui::SpokenForm(option.prompt)) +
+                    "</span>\n";
   }
   return html + descriptions + "</div>\n";
 }
@@ -159,9 +162,10 @@ std::string WindowMarkup() {
   html += "<h1 class=\"caption\" id=\"" + std::string(kCaptionId) + "\">" +
           HtmlText(ui::kCaption) + "</h1>\n";
   html += "<noscript><p>" + HtmlText(kNoScriptText) + "</p></noscript>\n";
-  html += "<p class=\"notice\" id=\"NoCalculation\" role=\"alert\" "
-          "tabindex=\"-1\" hidden>" +
-          HtmlText(kNoWebAssemblyText) + "</p>\n";
+  html +=
+      "<p class=\"notice\" id=\"NoCalculation\" role=\"alert\" "
+      "tabindex=\"-1\" hidden>" +
+      HtmlText(kNoWebAssemblyText) + "</p>\n";
   html += "<form class=\"client\" id=\"" + std::string(kClientAreaId) +
           "\" autocomplete=\"off\" novalidate>\n";
   // In the order the keyboard visits them, each field after the label that
