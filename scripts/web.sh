@@ -48,7 +48,8 @@ fi
 # folder was put in place already (scripts/test_in_chroot.sh does), it stays.
 npm_modules() {
   local wanted installed
-  wanted=$(sed -n 's/.*"puppeteer-core": "\(.*\)".*/\1/p' tests/web/package.json)
+  wanted=$(sed -n 's/.*"puppeteer-core": "\(.*\)".*/\1/p' \
+    tests/web/package.json)
   installed=$(sed -n 's/^  "version": "\(.*\)".*/\1/p' \
     tests/web/node_modules/puppeteer-core/package.json 2>/dev/null) || true
   [ "$wanted" = "$installed" ] && return 0

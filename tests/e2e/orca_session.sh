@@ -76,7 +76,8 @@ DefaultModule textlog
 DefaultLanguage "ru"
 AudioOutputMethod "alsa"
 END
-  ORCA_SPEECHD_PID_FILE="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+  ORCA_SPEECHD_PID_FILE=$XDG_RUNTIME_DIR/speech-dispatcher/pid
+  ORCA_SPEECHD_PID_FILE+=/speech-dispatcher.pid
 }
 
 orca_general() {

@@ -256,7 +256,8 @@ class WebKit(Selenium):
         options.binary_location = str(minibrowser)
         options.add_argument("--automation")
         # As Safari lets a page's script open a window.
-        options.add_argument("--javascript-can-open-windows-automatically=true")
+        options.add_argument(
+            "--javascript-can-open-windows-automatically=true")
         try:
             from selenium.webdriver.webkitgtk.service import Service
             driver = webdriver.WebKitGTK(
