@@ -15,7 +15,6 @@ import json
 import os
 import pathlib
 import subprocess
-import tempfile
 import time
 
 TAB, ENTER, ESCAPE, DOWN, UP = "key:Tab", "key:Enter", "key:Escape", \
@@ -311,7 +310,6 @@ class _Xvfb:
     """An X server of the test's own, for the one engine with a window."""
 
     def __init__(self):
-        self._scratch = tempfile.TemporaryDirectory()
         read, write = os.pipe()
         self._server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
@@ -324,7 +322,6 @@ class _Xvfb:
     def stop(self):
         self._server.terminate()
         self._server.wait(10)
-        self._scratch.cleanup()
 
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}

@@ -28,7 +28,7 @@ import time
 import unittest
 
 import browsers
-from browsers import DOWN, ENTER, ESCAPE, SHIFT_TAB, TAB, UP, Unsupported
+from browsers import DOWN, ENTER, ESCAPE, SHIFT_TAB, TAB, Unsupported
 
 ENGINE = sys.argv.pop(1) if len(sys.argv) > 1 else "chromium"
 PAGE = pathlib.Path(os.environ["COIL_WEB_PAGE"]).resolve()
