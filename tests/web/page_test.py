@@ -125,6 +125,9 @@ class PageTestCase(unittest.TestCase):
         """Types text the way a paste or an input method enters it: one
         insertion through the browser's editing pipeline."""
         self.click(element_id)
+        # WebKit's driver may answer the click before the field has the
+        # keyboard.
+        browsers.wait_until(lambda: self.focused_id() == element_id, WAIT)
         if text:
             self.page.insert(text)
 
@@ -332,8 +335,14 @@ class ExitTest(PageTestCase):
         browsers.wait_until(lambda: len(self.page.handles()) == 2, WAIT)
         calculator = [h for h in self.page.handles() if h != opener][0]
         self.page.switch(calculator)
-        browsers.wait_until(
-            lambda: self.js("return document.readyState") == "complete", WAIT)
+        # The new tab shows about:blank, complete at once, before the page.
+        def loaded():
+            try:
+                return self.js("return document.readyState === 'complete' &&"
+                               " !!document.getElementById('Text1')")
+            except Exception:  # the blank document going while asked
+                return False
+        browsers.wait_until(loaded, WAIT)
         self.type_into("Text1", "unfinished")
         self.click("Command2")
         browsers.wait_until(lambda: self.page.handles() == [opener], WAIT)
