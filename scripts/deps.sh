@@ -8,7 +8,8 @@
 #   scripts/deps.sh chroot  to run the tests on a fresh Debian of another
 #                           release (scripts/test_in_chroot.sh)
 #   scripts/deps.sh web     to build the web page (scripts/web.sh; Debian 13)
-#   scripts/deps.sh web-test  to build it and test it in a browser
+#   scripts/deps.sh web-test  to build it and test it in browsers
+#   scripts/deps.sh web-npm   npm, to fetch the Firefox driver's npm modules
 set -euo pipefail
 
 purpose="${1:-build}"
@@ -106,12 +107,24 @@ web_test_packages=(
   # The native outcome table to compare with; GoogleTest's sources, built
   # with emscripten for the core's tests in WebAssembly.
   g++ googletest
-  # The page in a real browser, and the font its layout was designed with;
-  # the site's test follows its worker through Chromium's DevTools endpoint
+  # The page in real browsers, and the font its layout was designed with:
+  # Chromium through chromedriver; Firefox ESR through WebDriver BiDi, which
+  # it speaks itself (puppeteer-core, from npm, runs under emscripten's
+  # Node.js); WebKit, Safari's engine, through WebKitWebDriver, which drives
+  # its MiniBrowser on an Xvfb.
+  chromium chromium-driver python3-selenium fonts-liberation2
+  firefox-esr webkit2gtk-driver xvfb
+  # The site's test follows its worker through Chromium's DevTools endpoint
   # with a WebSocket client of its own.
-  chromium chromium-driver python3-selenium python3-websocket
-  fonts-liberation2
+  python3-websocket
+  # Orca reading the page in Firefox and Chromium, as the window's Orca test
+  # reads the window (the same packages, with its Russian locale).
+  xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher bsdutils locales
 )
+
+# npm, where tests/web has no node_modules yet (a fresh clone).
+web_npm_packages=(npm)
 
 case "$purpose" in
   build) wanted=("${build_packages[@]}") ;;
@@ -121,13 +134,17 @@ case "$purpose" in
   chroot) wanted=(debootstrap) ;;
   web) wanted=("${web_packages[@]}") ;;
   web-test) wanted=("${web_packages[@]}" "${web_test_packages[@]}") ;;
-  *) echo "usage: $0 build|test|windows|chroot|web|web-test" >&2; exit 2 ;;
+  web-npm) wanted=("${web_npm_packages[@]}") ;;
+  *) echo "usage: $0 build|test|windows|chroot|web|web-test|web-npm" >&2
+     exit 2 ;;
 esac
 
 # The number tests switch to a Russian locale, whose decimal point is a comma,
-# to show that reading and writing numbers ignore it.
+# to show that reading and writing numbers ignore it; Orca speaks Russian in
+# it.
 need_locale() {
-  [ "$purpose" = test ] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'
+  case "$purpose" in test | web-test) ;; *) return 1 ;; esac
+  ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'
 }
 
 missing=()

@@ -138,6 +138,26 @@ else
     tar -C "$chroot_dir/root/coil" -xf -
 fi
 
+# The npm modules that drive Firefox in the web page's tests, pinned by
+# their lock file: npm in a fresh chroot lacks this machine's settings and
+# certificates, so they are fetched here and put in place there.
+web_modules=tests/web
+if [ -f "$web_modules/package-lock.json" ]; then
+  if command -v npm >/dev/null; then
+    npm_dir=$(mktemp -d)
+    cp "$web_modules/package.json" "$web_modules/package-lock.json" "$npm_dir/"
+    if (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts \
+        --no-audit --no-fund >/dev/null); then
+      cp -a "$npm_dir/node_modules" "$chroot_dir/root/coil/$web_modules/"
+    else
+      echo "npm ci failed here: the chroot will try npm itself" >&2
+    fi
+    rm -rf "$npm_dir"
+  else
+    echo "No npm here: the chroot will try npm itself for the Firefox tests"
+  fi
+fi
+
 echo "$command in a fresh $release chroot ($chroot_dir)"
 status=0
 chroot "$chroot_dir" /usr/bin/env -i HOME=/root \

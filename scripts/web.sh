@@ -9,8 +9,8 @@
 #   scripts/web.sh          builds it; the page's path is the last line
 #   scripts/web.sh --test   also runs the web tests: the core's unit tests in
 #                           WebAssembly under Node.js, the same numbers as the
-#                           native build, and the page and the site in
-#                           headless Chromium
+#                           native build, the page in Chromium, Firefox
+#                           ESR and WebKit, and the site in Chromium
 # Installs what is missing first. Needs Debian 13's emscripten (3.1.69 or
 # newer): on an older one it says so in one line and builds nothing.
 set -euo pipefail
@@ -46,11 +46,28 @@ if [ "$(printf '%s\n' 3.1.69 "$emscripten_version" | sort -V | head -n 1)" != 3.
   skip "emscripten ${emscripten_version:-of unknown version} is older than 3.1.69, the oldest the page is built and tested with"
 fi
 
+# Firefox is driven through WebDriver BiDi by puppeteer-core, from npm,
+# pinned by tests/web/package-lock.json; it downloads no browser. Where its
+# folder was put in place already (scripts/test_in_chroot.sh does), it stays.
+npm_modules() {
+  local wanted installed
+  wanted=$(sed -n 's/.*"puppeteer-core": "\(.*\)".*/\1/p' \
+    tests/web/package.json)
+  installed=$(sed -n 's/^  "version": "\(.*\)".*/\1/p' \
+    tests/web/node_modules/puppeteer-core/package.json 2>/dev/null) || true
+  [ "$wanted" = "$installed" ] && return 0
+  bash scripts/deps.sh web-npm
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts \
+    --no-audit --no-fund) ||
+    echo "WARNING: npm ci failed in tests/web: the page is not tested in Firefox" >&2
+}
+
 # The web build's tests compare its outcome table, run under Node.js, with a
 # native build's, byte for byte, and the browser tests enter the same table's
 # requests into the page.
 native_table=
 if [ "$testing" = ON ]; then
+  npm_modules
   cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCOIL_BUILD_UI=OFF -DBUILD_TESTING=ON -DCOIL_BUILD_BENCHMARKS=OFF \
     >/dev/null

@@ -28,101 +28,21 @@ transcript=${2:-}
 here=$(dirname "$0")
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
-x_need Xvfb xdotool orca speech-dispatcher script
-x_need_accessibility
-sd_generic=/usr/lib/speech-dispatcher-modules/sd_generic
-[ -x "$sd_generic" ] || x_skip "$sd_generic (speech-dispatcher)"
-locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' || x_skip "the ru_RU.UTF-8 locale"
+# shellcheck source=tests/e2e/orca_session.sh
+source "$here/orca_session.sh"
+orca_need
 
 x_private_session_bus "$@"
 
-script_pid=
-orca_pid=
-speechd_pid_file=
-speech=
-# Each step on its own: an end already reached must not keep the others from
-# running.
 cleanup() {
-  # Orca ignores SIGTERM.
-  if [ -n "$orca_pid" ]; then kill -KILL "$orca_pid" 2>/dev/null || true; fi
-  if [ -n "$script_pid" ]; then kill "$script_pid" 2>/dev/null || true; fi
-  if [ -n "$speechd_pid_file" ] && [ -s "$speechd_pid_file" ]; then
-    kill "$(cat "$speechd_pid_file")" 2>/dev/null || true
-  fi
-  if [ -n "$transcript" ] && [ -n "$speech" ]; then
-    cp "$speech" "$transcript" || true
-  fi
-  if [ -n "${COIL_ORCA_LOG:-}" ] && [ -n "$X_SCRATCH" ]; then
-    cp "$X_SCRATCH/orca.log" "$COIL_ORCA_LOG" || true
-  fi
+  orca_stop "$transcript" "${COIL_ORCA_LOG:-}"
   x_stop_all
 }
 trap cleanup EXIT
 x_start_server
-
-# Orca and speech-dispatcher keep settings under the home folder: a fresh
-# one, with sound going nowhere.
-export HOME="$X_SCRATCH/home" XDG_CONFIG_HOME="$X_SCRATCH/config"
-export XDG_DATA_HOME="$X_SCRATCH/data" XDG_CACHE_HOME="$X_SCRATCH/cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-printf 'pcm.!default { type null }\nctl.!default { type null }\n' >"$HOME/.asoundrc"
-
+orca_home
 x_start_accessibility_bus
-
-# speech-dispatcher, started by Orca, reads this configuration: the system's,
-# with a text module as the default voice.
-speechd_config="$XDG_CONFIG_HOME/speech-dispatcher"
-cp -r /etc/speech-dispatcher "$speechd_config"
-speech="$X_SCRATCH/speech.txt"
-: >"$speech"
-cat >"$speechd_config/append-speech.sh" <<END
-#!/bin/sh
-{ cat; echo; } >>"$speech"
-END
-chmod +x "$speechd_config/append-speech.sh"
-cat >"$speechd_config/modules/textlog.conf" <<END
-GenericExecuteSynth "printf %s \'\$DATA\' | $speechd_config/append-speech.sh"
-GenericLanguage "ru" "ru" "utf-8"
-AddVoice "ru" "MALE1" "ru"
-END
-# The module must open an audio device even though it plays nothing; ALSA
-# opens the null device above.
-cat >>"$speechd_config/speechd.conf" <<END
-AddModule "textlog" "sd_generic" "textlog.conf"
-DefaultModule textlog
-DefaultLanguage "ru"
-AudioOutputMethod "alsa"
-END
-speechd_pid_file="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-
-# Orca writes its debug log unbuffered only to a terminal: a pseudo-terminal
-# from script(1), copied to a file.
-start_orca() {
-  LANG=ru_RU.UTF-8 LANGUAGE=ru LC_ALL=ru_RU.UTF-8 \
-    script -qfc "orca --debug-file=/dev/tty -u '$X_SCRATCH/orca-prefs'" \
-    /dev/null >"$X_SCRATCH/orca.log" 2>&1 &
-  script_pid=$!
-}
-# Orca greets when it listens. It refuses to start while another Orca of the
-# same user runs anywhere on the machine, telling to use "orca --replace",
-# which would end that one; this test waits for it instead.
-orca_greeted() { grep -q . "$speech"; }
-orca_refused() { grep -q -- '--replace' "$X_SCRATCH/orca.log"; }
-orca_answered() { orca_greeted || orca_refused; }
-deadline=$((SECONDS + 120))
-while :; do
-  start_orca
-  x_wait 60 orca_answered ||
-    x_fail "Orca said nothing within 60 s; its log ends:
-$(tail -n 30 "$X_SCRATCH/orca.log")"
-  orca_greeted && break
-  wait "$script_pid" || true
-  [ "$SECONDS" -lt "$deadline" ] ||
-    x_fail "another Orca of this user kept running for 120 s"
-  sleep 2
-done
-orca_pid=$(ps -o pid= --ppid "$script_pid" | tr -d ' ')
-[ -n "$orca_pid" ] || x_fail "Orca greeted, then ended"
+orca_start
 
 x_launch env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program"
@@ -134,70 +54,9 @@ atspi() {
 x_wait 20 atspi registered "$X_APP_PID" 2>/dev/null ||
   x_fail "the program is not on the accessibility bus within 20 s"
 
-# Orca separates the parts of an utterance with extra spaces; one is enough.
-said_since_step() {
-  tail -n +"$step_line" "$speech" | tr -s ' '
-}
-heard() {
-  local phrase
-  for phrase in "$@"; do
-    said_since_step | grep -qF -- "$phrase" || return 1
-  done
-}
-step() {
-  echo "=== $1" >>"$speech"
-  step_line=$(($(wc -l <"$speech") + 1))
-  step_name=$1
-}
 # Orca 43 calls a push button "нажимаемая кнопка", Orca 48 (with at-spi2-core
 # 2.52's role names) "кнопка".
 button_role='(нажимаемая )?кнопка'
-heard_pattern() {
-  said_since_step | grep -qE -- "$1"
-}
-# expect PHRASE...: waits until Orca has said every phrase since the step.
-# expect_pattern REGEX: the same for one extended regular expression.
-# not_said PHRASE...: once Orca is quiet, fails if it said any of them since
-# the step.
-expect() { wait_to_hear heard "$@"; }
-expect_pattern() { wait_to_hear heard_pattern "$1"; }
-wait_to_hear() {
-  local check=$1
-  shift
-  x_wait 20 "$check" "$@" && return 0
-  if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
-    echo "(not said: $*)" >>"$speech"
-    return 0
-  fi
-  x_fail "after '$step_name' Orca was to say '$*'; it said:
-$(said_since_step)"
-}
-not_said() {
-  local phrase
-  settle
-  for phrase in "$@"; do
-    said_since_step | grep -qF -- "$phrase" || continue
-    if [ -n "${COIL_ORCA_KEEP_GOING:-}" ]; then
-      echo "(said, but should not be: $phrase)" >>"$speech"
-      continue
-    fi
-    x_fail "after '$step_name' Orca was not to say '$phrase'; it said:
-$(said_since_step)"
-  done
-}
-# The utterances of one step may arrive over a while: the next step starts
-# once Orca has been quiet for a moment.
-quiet() {
-  local size before
-  size=$(wc -c <"$speech")
-  sleep 0.5
-  before=$size
-  size=$(wc -c <"$speech")
-  [ "$size" -eq "$before" ]
-}
-settle() {
-  x_wait 10 quiet || true
-}
 # Orca reads the parentheses of the caption aloud; its words before them are
 # enough to tell it.
 caption='Расчёт катушек индуктивности'
@@ -298,7 +157,7 @@ if ! x_wait 20 expect_value; then
   if [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
     x_fail "Orca did not read Text3's value as 20; it said: $(said_since_step)"
   fi
-  echo "(not said: 20)" >>"$speech"
+  echo "(not said: 20)" >>"$ORCA_SPEECH"
 fi
 settle
 # Word by word: the word at the end of the text is what froze the program.
@@ -325,7 +184,7 @@ if ! atspi tree "$X_APP_PID" >/dev/null 2>&1; then
   if [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
     x_fail "the program no longer answers after Ctrl+Right"
   fi
-  echo "(the program no longer answers)" >>"$speech"
+  echo "(the program no longer answers)" >>"$ORCA_SPEECH"
 fi
 step "Tab to the option"
 xdotool key Tab
@@ -336,7 +195,7 @@ step "Up chooses «Индуктивность катушки»"
 xdotool key Up
 expect 'Индуктивность катушки' 'Введите индуктивность катушки, мкГн'
 not_said "$caption" 'Известно'
-if grep -q 'Bведите' "$speech" && [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
+if grep -q 'Bведите' "$ORCA_SPEECH" && [ -z "${COIL_ORCA_KEEP_GOING:-}" ]; then
   x_fail "Orca read a prompt with the Latin B"
 fi
 echo "PASS: Orca says the caption when the window gets the focus, each prompt, the group label on each way into the options and not on an arrow key, the whole value and the results, and Ctrl+Right leaves the program answering"

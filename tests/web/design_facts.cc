@@ -79,10 +79,13 @@ std::string Facts() {
   json += "],\"options\":[";
   first = true;
   for (const OptionDesign& option : kOptions) {
-    json += std::string(first ? "" : ",") +
-            "{\"name\":" + Json(kControls[option.row].name) +
-            ",\"prompt\":" + Json(option.prompt) +
-            ",\"spoken\":" + Json(SpokenForm(option.prompt)) + "}";
+    json +=
+        std::string(first ? "" : ",") +
+        "{\"name\":" + Json(kControls[option.row].name) +
+        ",\"prompt\":" + Json(option.prompt) +
+        ",\"spoken\":" + Json(SpokenForm(option.prompt)) + ",\"description\":" +
+        Json(std::string(kOptionDescriptionLead) + SpokenForm(option.prompt)) +
+        "}";
     first = false;
   }
   json +=

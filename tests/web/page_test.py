@@ -1,17 +1,19 @@
 #!/usr/bin/python3
-"""The calculator's web page in a real browser, used as a person uses it.
+"""The calculator's web page in real browsers, used as a person uses it.
 
-Debian's Chromium, headless, driven through chromedriver by Selenium: real
-key presses and clicks go through the browser's own input pipeline, and what
-a screen reader gets is read from Chromium's accessibility tree through the
-DevTools protocol. What the page must show comes from the shared design
-(written out by coil_design_facts) and from the native build's calculation
-(coil_outcome_table), never from the page itself.
+One suite, run in each engine (browsers.py): Chromium, Firefox ESR and
+WebKit, each driven through its own WebDriver with real key presses and
+clicks that go through the browser's own input pipeline; what a screen
+reader gets is read from Chromium's accessibility tree. What the page must
+show comes from the shared design (written out by coil_design_facts) and
+from the native build's calculation (coil_outcome_table), never from the
+page itself. A check an engine cannot make is skipped with its reason.
 
-  page_test.py [unittest arguments, e.g. a test class's name]
+  page_test.py ENGINE [unittest arguments, e.g. a test class's name]
 
-Environment: COIL_WEB_PAGE (the page), COIL_DESIGN_FACTS (the design as
-JSON), COIL_NATIVE_OUTCOME_TABLE (the native build's outcome table tool).
+ENGINE: chromium, firefox or webkit. Environment: COIL_WEB_PAGE (the page),
+COIL_DESIGN_FACTS (the design as JSON), COIL_NATIVE_OUTCOME_TABLE (the
+native build's outcome table tool).
 """
 
 import http.server
@@ -19,18 +21,16 @@ import json
 import os
 import pathlib
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+import browsers
+from browsers import DOWN, ENTER, ESCAPE, SHIFT_TAB, TAB, Unsupported
 
+ENGINE = sys.argv.pop(1) if len(sys.argv) > 1 else "chromium"
 PAGE = pathlib.Path(os.environ["COIL_WEB_PAGE"]).resolve()
 DESIGN = json.loads(pathlib.Path(os.environ["COIL_DESIGN_FACTS"]).read_text())
 CONTROLS = {c["name"]: c for c in DESIGN["controls"]}
@@ -53,25 +53,6 @@ def native_requests():
         return [json.loads(line) for line in requests.read_text().splitlines()]
 
 
-def start_browser(width=800, height=600, phone=False):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync",
-                     "--disable-extensions", "--force-device-scale-factor=1",
-                     "--window-size=%d,%d" % (width, height)):
-        options.add_argument(argument)
-    if phone:
-        options.add_experimental_option("mobileEmulation", {
-            "deviceMetrics": {"width": width, "height": height,
-                              "pixelRatio": 2, "touch": True}})
-    options.set_capability("goog:loggingPrefs",
-                           {"performance": "ALL", "browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
-                            options=options)
-
-
 class PageTestCase(unittest.TestCase):
     """One browser for the class; each test opens the page afresh."""
 
@@ -79,29 +60,39 @@ class PageTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = start_browser(cls.width, cls.height, cls.phone)
+        cls.page = browsers.start(ENGINE, cls.width, cls.height, cls.phone)
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.page.quit()
 
     def open_page(self, url=None):
-        self.driver.get(url or PAGE.as_uri())
-        self.driver.get_log("browser")  # what an earlier page logged
+        self.page.open(url or PAGE.as_uri())
 
     def tearDown(self):
-        # A console error or a policy violation fails any test.
-        problems = [entry for entry in self.driver.get_log("browser")
-                    if entry["level"] in ("SEVERE", "WARNING")]
-        self.assertEqual(problems, [])
+        # A console error, an uncaught error or a policy violation fails any
+        # test, wherever the engine lets the test see them.
+        self.assertEqual(self.page.problems(), [])
+
+    def needs(self, call, *arguments):
+        try:
+            return call(*arguments)
+        except Unsupported as reason:
+            self.skipTest("%s: %s" % (ENGINE, reason))
 
     # --- Reading the page -------------------------------------------------
 
-    def element(self, element_id):
-        return self.driver.find_element(By.ID, element_id)
-
     def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
+        return self.page.js(script, *arguments)
+
+    def prop(self, element_id, name):
+        return self.js("return document.getElementById(arguments[0])"
+                       "[arguments[1]]", element_id, name)
+
+    def visible(self, element_id):
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "return e.checkVisibility ? e.checkVisibility() :"
+                       " e.getClientRects().length > 0;", element_id)
 
     def focused_id(self):
         return self.js("return document.activeElement.id")
@@ -110,7 +101,7 @@ class PageTestCase(unittest.TestCase):
         return self.js("return document.getElementById('MessageBox').open")
 
     def wait_for_box(self):
-        WebDriverWait(self.driver, WAIT).until(lambda _: self.box_open())
+        browsers.wait_until(self.box_open, WAIT)
         return self.box()
 
     def box(self):
@@ -125,18 +116,24 @@ class PageTestCase(unittest.TestCase):
     # --- Using it ----------------------------------------------------------
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.page.keys(*keys)
+
+    def click(self, element_id):
+        self.page.click(element_id)
 
     def type_into(self, element_id, text):
         """Types text the way a paste or an input method enters it: one
         insertion through the browser's editing pipeline."""
-        self.element(element_id).click()
+        self.click(element_id)
+        # WebKit's driver may answer the click before the field has the
+        # keyboard.
+        browsers.wait_until(lambda: self.focused_id() == element_id, WAIT)
         if text:
-            self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+            self.page.insert(text)
 
-    def close_box(self, key=Keys.ENTER):
+    def close_box(self, key=ENTER):
         self.keys(key)
-        WebDriverWait(self.driver, WAIT).until(lambda _: not self.box_open())
+        browsers.wait_until(lambda: not self.box_open(), WAIT)
 
 
 class TypicalRequestTest(PageTestCase):
@@ -145,39 +142,38 @@ class TypicalRequestTest(PageTestCase):
     def test_typical_request_by_keyboard(self):
         self.open_page()
         self.assertEqual(self.focused_id(), "Text1")
-        self.keys("2", Keys.TAB, "3", Keys.TAB)
+        self.keys("2", TAB, "3", TAB)
         self.assertEqual(self.focused_id(), "Text3")
         # Into the option group, and Down moves to and sets the second option.
-        self.keys(Keys.TAB)
+        self.keys(TAB)
         self.assertEqual(self.focused_id(), "Option1")
-        self.keys(Keys.DOWN)
+        self.keys(DOWN)
         self.assertEqual(self.focused_id(), "Option2")
-        self.assertEqual(self.element("Label4").get_attribute("textContent"),
+        self.assertEqual(self.prop("Label4", "textContent"),
                          TURNS_PROMPT)
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(
-            Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.keys(SHIFT_TAB)
         self.assertEqual(self.focused_id(), "Text3")
-        self.keys("20", Keys.ENTER)
+        self.keys("20", ENTER)
         title, text = self.wait_for_box()
         self.assertEqual(title, "Результаты расчёта: ")
         self.assertEqual(text, "Индуктивность катушки = 4,102564102564102 мкГн"
                          "\rЧисло витков катушки = 20\rДиаметр провода = 1,5 мм")
         self.assertEqual(self.focused_id(), "MessageOK")
-        self.close_box(Keys.ENTER)
+        self.close_box(ENTER)
         # The keyboard is back where it was, and every field kept its text.
         self.assertEqual(self.focused_id(), "Text3")
-        self.assertEqual([self.element(i).get_property("value")
+        self.assertEqual([self.prop(i, "value")
                           for i in ("Text1", "Text2", "Text3")],
                          ["2", "3", "20"])
 
         # On from the option group: the two buttons, then out of the window.
-        self.keys(Keys.TAB, Keys.TAB)
+        self.keys(TAB, TAB)
         self.assertEqual(self.focused_id(), "Command1")
-        self.keys(Keys.ENTER)
+        self.keys(ENTER)
         self.wait_for_box()
-        self.close_box(Keys.ESCAPE)
+        self.close_box(ESCAPE)
         self.assertEqual(self.focused_id(), "Command1")
-        self.keys(Keys.TAB)
+        self.keys(TAB)
         self.assertEqual(self.focused_id(), "Command2")
 
     def test_tab_follows_the_designs_keyboard_order(self):
@@ -195,7 +191,7 @@ class TypicalRequestTest(PageTestCase):
             expected.append(name)
         visited = [self.focused_id()]
         for _ in expected[1:]:
-            self.keys(Keys.TAB)
+            self.keys(TAB)
             visited.append("group" if self.focused_id() in OPTIONS
                            else self.focused_id())
         self.assertEqual(visited, expected)
@@ -204,34 +200,34 @@ class TypicalRequestTest(PageTestCase):
 
     def test_options_are_one_group_and_write_their_prompt(self):
         self.open_page()
-        self.assertEqual(self.element("Label4").get_attribute("textContent"),
+        self.assertEqual(self.prop("Label4", "textContent"),
                          "")
         self.type_into("Text3", "10")
         for name, prompt in (("Option1", INDUCTANCE_PROMPT),
                              ("Option2", TURNS_PROMPT),
                              ("Option1", INDUCTANCE_PROMPT),
                              ("Option1", INDUCTANCE_PROMPT)):
-            self.element(name).click()
+            self.click(name)
             self.assertEqual(
-                self.element("Label4").get_attribute("textContent"), prompt)
-            checked = [self.element(o).is_selected() for o in OPTIONS]
+                self.prop("Label4", "textContent"), prompt)
+            checked = [self.prop(o, "checked") for o in OPTIONS]
             self.assertEqual(checked, [o == name for o in OPTIONS])
-            self.assertEqual(self.element("Text3").get_property("value"), "10")
+            self.assertEqual(self.prop("Text3", "value"), "10")
         # Both prompts begin with a Latin B, as the calculation compares.
         self.assertTrue(INDUCTANCE_PROMPT.startswith("B"))
 
     def test_click_and_enter_on_the_button_calculate(self):
         self.open_page()
         # No option yet: the failure box, at a click.
-        self.element("Command1").click()
+        self.click("Command1")
         self.assertEqual(self.wait_for_box(), [DESIGN["failure_title"],
                                                DESIGN["failure_text"]])
-        self.close_box(Keys.ESCAPE)
+        self.close_box(ESCAPE)
         self.assertEqual(self.focused_id(), "Command1")
         for field, text in (("Text1", "1"), ("Text2", "1"), ("Text3", "10")):
             self.type_into(field, text)
-        self.element("Option1").click()
-        self.element("Command1").click()
+        self.click("Option1")
+        self.click("Command1")
         self.assertEqual(self.wait_for_box()[1],
                          "Индуктивность катушки = 10 мкГн\rЧисло витков катушки"
                          " = 38,07886552931954\rДиаметр провода = "
@@ -244,35 +240,34 @@ class TypicalRequestTest(PageTestCase):
 
     def test_box_is_modal(self):
         self.open_page()
-        self.element("Command1").click()
+        self.click("Command1")
         self.wait_for_box()
         # While the box is up the window takes no input.
         self.assertTrue(self.js(
             "return document.getElementById('Vorlet').matches(':modal') || "
             "document.getElementById('MessageBox').matches(':modal')"))
         self.keys("7")
-        self.assertEqual(self.element("Text1").get_property("value"), "")
+        self.assertEqual(self.prop("Text1", "value"), "")
         self.close_box()
 
     def test_press_before_the_module_is_ready_is_answered(self):
         # Hold back the module's start until the test lets it go: the
         # loader's factory, which the page's script defines, waits for it.
-        held = self.driver.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument", {"source": """
+        held = self.needs(self.page.add_script, """
                 const gate = new Promise((r) => { window.releaseCore = r; });
                 let factory;
                 Object.defineProperty(window, 'CoilCore', {
                   configurable: true,
                   set(f) { factory = f; },
                   get() { return (...a) => gate.then(() => factory(...a)); },
-                });"""})
+                });""")
         try:
             self.open_page()
             for field, text in (("Text1", "2"), ("Text2", "3"),
                                 ("Text3", "20")):
                 self.type_into(field, text)
-            self.element("Option2").click()
-            self.element("Command1").click()
+            self.click("Option2")
+            self.click("Command1")
             time.sleep(0.5)
             self.assertFalse(self.box_open())
             self.js("window.releaseCore()")
@@ -280,9 +275,54 @@ class TypicalRequestTest(PageTestCase):
                 "Индуктивность катушки = 4,102564102564102 мкГн"))
             self.close_box()
         finally:
-            self.driver.execute_cdp_cmd(
-                "Page.removeScriptToEvaluateOnNewDocument",
-                {"identifier": held["identifier"]})
+            self.page.remove_script(held)
+
+
+class NoWebAssemblyTest(PageTestCase):
+    """A browser that runs no WebAssembly says so on the page at once, and
+    a correct request never gets the failure box."""
+
+    def test_correct_request_is_told_the_browser_cannot_calculate(self):
+        for way, script in browsers.WITHOUT_WEBASSEMBLY.items():
+            with self.subTest(webassembly=way):
+                held = self.needs(self.page.add_script, script)
+                try:
+                    self.told_at_once_and_at_each_press()
+                finally:
+                    self.page.remove_script(held)
+
+    def told_at_once_and_at_each_press(self):
+        self.open_page()
+        browsers.wait_until(lambda: self.visible("NoCalculation"), WAIT)
+        notice = self.prop("NoCalculation", "textContent")
+        self.assertIn("браузер", notice)
+        self.assertIn("WebAssembly", notice)
+        self.assertIn("другом браузере", notice)
+        # A screen reader says it as it appears.
+        self.assertEqual(self.js(
+            "return document.getElementById('NoCalculation')"
+            ".getAttribute('role')"), "alert")
+        # The typical request, by keyboard, then by click.
+        self.assertEqual(self.focused_id(), "Text1")
+        self.keys("2", TAB, "3", TAB)
+        self.click("Option2")
+        self.type_into("Text3", "20")
+        self.keys(ENTER)
+        for press in (lambda: None, lambda: self.click("Command1")):
+            press()
+            browsers.wait_until(
+                lambda: self.focused_id() == "NoCalculation", WAIT)
+            time.sleep(0.3)
+            self.assertFalse(self.box_open())
+            self.assertTrue(self.visible("Vorlet"))
+            # Nothing typed is lost.
+            self.assertEqual([self.prop(i, "value")
+                              for i in ("Text1", "Text2", "Text3")],
+                             ["2", "3", "20"])
+        # The page's one warning, for whoever looks at the console: the
+        # notice and why.
+        for problem in self.page.problems():
+            self.assertIn("WebAssembly", problem)
 
 
 class ExitTest(PageTestCase):
@@ -290,29 +330,35 @@ class ExitTest(PageTestCase):
 
     def test_exit_closes_a_tab_the_script_opened(self):
         self.open_page()
-        opener = self.driver.current_window_handle
+        opener = self.page.current()
         self.js("window.open(arguments[0], 'calculator')", PAGE.as_uri())
-        WebDriverWait(self.driver, WAIT).until(
-            lambda d: len(d.window_handles) == 2)
-        calculator = [h for h in self.driver.window_handles if h != opener][0]
-        self.driver.switch_to.window(calculator)
-        WebDriverWait(self.driver, WAIT).until(
-            lambda _: self.js("return document.readyState") == "complete")
+        browsers.wait_until(lambda: len(self.page.handles()) == 2, WAIT)
+        calculator = [h for h in self.page.handles() if h != opener][0]
+        self.page.switch(calculator)
+        # The new tab shows about:blank, complete at once, before the page.
+        def loaded():
+            try:
+                return self.js("return document.readyState === 'complete' &&"
+                               " !!document.getElementById('Text1')")
+            except Exception:  # the blank document going while asked
+                return False
+        browsers.wait_until(loaded, WAIT)
         self.type_into("Text1", "unfinished")
-        self.element("Command2").click()
-        WebDriverWait(self.driver, WAIT).until(
-            lambda d: d.window_handles == [opener])
-        self.driver.switch_to.window(opener)
+        self.click("Command2")
+        browsers.wait_until(lambda: self.page.handles() == [opener], WAIT)
+        self.page.switch(opener)
 
     def test_exit_in_a_tab_the_user_opened_ends_the_window(self):
-        self.open_page()
+        # A tab the user opened: a script may not close it.
+        self.page.open_as_user(PAGE.as_uri())
         self.type_into("Text1", "unfinished")
-        self.element("Command2").click()
-        self.assertFalse(self.element("Vorlet").is_displayed())
-        self.assertTrue(self.element("Ended").is_displayed())
+        self.click("Command2")
+        self.assertFalse(self.visible("Vorlet"))
+        self.assertTrue(self.visible("Ended"))
         self.assertEqual(self.focused_id(), "Ended")
+        self.assertEqual(self.prop("Text1", "value"), "unfinished")
         # The browser's own warning that it kept the tab is no fault.
-        self.driver.get_log("browser")
+        self.page.problems()
 
 
 class OutcomeTableTest(PageTestCase):
@@ -329,8 +375,8 @@ class OutcomeTableTest(PageTestCase):
                                    ("Text3", "known")):
                     self.type_into(field, request[key])
                 if request["prompt"]:
-                    self.element(PROMPT_OF[request["prompt"]]).click()
-                self.element("Command1").click()
+                    self.click(PROMPT_OF[request["prompt"]])
+                self.click("Command1")
                 self.assertEqual(self.wait_for_box(),
                                  [request["title"], request["text"]])
                 for shown in self.box():
@@ -350,19 +396,19 @@ class OutcomeTableTest(PageTestCase):
         for diameter, length, known, expected in cases:
             with self.subTest(known=known[:10]):
                 self.open_page()
-                self.element("Option2").click()
+                self.click("Option2")
                 for field, text in (("Text1", diameter), ("Text2", length),
                                     ("Text3", known)):
                     self.type_into(field, text)
                 started = time.monotonic()
-                self.element("Command1").click()
+                self.click("Command1")
                 self.assertTrue(self.wait_for_box()[1].startswith(expected))
                 print("a 200,000-character field answered in %.0f ms"
                       % (1000 * (time.monotonic() - started)))
                 self.close_box()
                 # Nothing the user typed was lost.
                 self.assertEqual(
-                    len(self.element("Text3").get_property("value")),
+                    len(self.prop("Text3", "value")),
                     len(known))
 
 
@@ -390,8 +436,10 @@ class LayoutTest(PageTestCase):
 
     def test_caption_colours_and_font_of_the_design(self):
         self.open_page()
-        self.assertEqual(self.driver.title, DESIGN["caption"])
-        self.assertEqual(self.element("Caption").text, DESIGN["caption"])
+        self.assertEqual(self.js("return document.title"), DESIGN["caption"])
+        self.assertEqual(self.js(
+            "return document.getElementById('Caption').innerText"),
+            DESIGN["caption"])
         self.assertEqual(self.js("return document.documentElement.lang"), "ru")
         grey = "rgb(%d, %d, %d)" % tuple(DESIGN["background"])
         black = "rgb(%d, %d, %d)" % tuple(DESIGN["foreground"])
@@ -428,6 +476,9 @@ class PhoneLayoutTest(PageTestCase):
 
     def test_one_column_big_enough_for_a_finger(self):
         self.open_page()
+        if self.js("return window.innerWidth") != self.width:
+            print("%s: the column at %d px, the narrowest window it allows"
+                  % (ENGINE, self.js("return window.innerWidth")))
         self.assertLessEqual(
             self.js("return document.scrollingElement.scrollWidth"),
             self.js("return window.innerWidth"))
@@ -450,33 +501,35 @@ class PhoneLayoutTest(PageTestCase):
                 if control["kind"] in ("text box", "push button"):
                     self.assertGreaterEqual(bottom - top, 44)
                 if control["kind"] == "text box":
-                    field = self.element(name)
                     self.assertGreaterEqual(float(self.js(
-                        "return parseFloat(getComputedStyle(arguments[0])"
-                        ".fontSize)", field)), 16)
-                    self.assertEqual(field.get_attribute("inputmode"),
-                                     "decimal")
+                        "return parseFloat(getComputedStyle("
+                        "document.getElementById(arguments[0])).fontSize)",
+                        name)), 16)
+                    self.assertEqual(self.prop(name, "inputMode"), "decimal")
                 previous_bottom = bottom
 
     def test_typical_request_by_touch(self):
         self.open_page()
         for field, text in (("Text1", "2"), ("Text2", "3"), ("Text3", "20")):
             self.type_into(field, text)
-        self.element("Option2").click()
-        self.element("Command1").click()
+        self.click("Option2")
+        self.click("Command1")
         self.assertTrue(self.wait_for_box()[1].endswith("1,5 мм"))
-        self.element("MessageOK").click()
+        self.click("MessageOK")
 
 
 class ScreenReaderTest(PageTestCase):
     """What Chromium hands a screen reader, before a choice, after each
     option and with the box open."""
 
+    def cdp(self, command, parameters):
+        return self.needs(self.page.cdp, command, parameters)
+
     def node(self, selector):
-        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
-        found = self.driver.execute_cdp_cmd("DOM.querySelector", {
+        document = self.cdp("DOM.getDocument", {"depth": 0})
+        found = self.cdp("DOM.querySelector", {
             "nodeId": document["root"]["nodeId"], "selector": selector})
-        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+        tree = self.cdp("Accessibility.getPartialAXTree", {
             "nodeId": found["nodeId"], "fetchRelatives": False})
         node = tree["nodes"][0]
         value = lambda key: node.get(key, {}).get("value", "")
@@ -499,7 +552,8 @@ class ScreenReaderTest(PageTestCase):
                          ("radiogroup", "Известно:"))
         for name, option in OPTIONS.items():
             self.assertEqual(self.node("#" + name),
-                             ("radio", CONTROLS[name]["text"], option["spoken"]))
+                             ("radio", CONTROLS[name]["text"],
+                              option["description"]))
         for button in ("Command1", "Command2"):
             self.assertEqual(self.node("#" + button),
                              ("button", CONTROLS[button]["text"], ""))
@@ -507,21 +561,21 @@ class ScreenReaderTest(PageTestCase):
 
         for name, option in OPTIONS.items():
             with self.subTest(option=name):
-                self.element(name).click()
+                self.click(name)
                 role, spoken, _ = self.node("#Text3")
                 self.assertEqual((role, spoken), ("textbox", option["spoken"]))
                 self.assertTrue(spoken.startswith("В"))  # Cyrillic
                 # What the eye sees keeps the Latin B the calculation wants.
                 self.assertEqual(
-                    self.element("Label4").get_attribute("textContent"),
+                    self.prop("Label4", "textContent"),
                     option["prompt"])
 
-        self.element("Command1").click()
+        self.click("Command1")
         self.wait_for_box()
         role, name, description = self.node("#MessageBox")
         self.assertEqual((role, name), ("dialog", "Результаты расчёта:"))
         self.assertTrue(description.startswith("Индуктивность катушки = "))
-        tree = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        tree = self.cdp("Accessibility.getFullAXTree", {})
         nodes = {n["nodeId"]: n for n in tree["nodes"]}
         dialog = next(n for n in tree["nodes"]
                       if n.get("role", {}).get("value") == "dialog")
@@ -535,7 +589,11 @@ class ScreenReaderTest(PageTestCase):
             todo.extend(node.get("childIds", []))
         self.assertIn("Число витков катушки = 20", inside)
         self.assertIn("OK", inside)
-        self.assertEqual(self.node("#MessageOK")[:2], ("button", "OK"))
+        role, name, description = self.node("#MessageOK")
+        self.assertEqual((role, name), ("button", "OK"))
+        # Read with the button, where the box itself is not read afresh.
+        self.assertTrue(description.startswith(
+            "Результаты расчёта: Индуктивность катушки = "), description)
         self.close_box()
 
 
@@ -543,24 +601,14 @@ class RequestsTest(PageTestCase):
     """The page asks for nothing but itself, from disk and from a server,
     and runs under its own Content-Security-Policy without a violation."""
 
-    def requested(self):
-        urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                urls.append(message["params"]["request"]["url"])
-        return urls
-
     def use_once(self, url):
-        self.driver.get_log("performance")
         self.open_page(url)
         for field, text in (("Text1", "2"), ("Text2", "3"), ("Text3", "20")):
             self.type_into(field, text)
-        self.element("Option2").click()
-        self.element("Command1").click()
+        self.click("Option2")
+        self.click("Command1")
         self.wait_for_box()
         self.close_box()
-        self.assertEqual(self.requested(), [url])
         policy = self.js(
             "return document.querySelector("
             "'meta[http-equiv=\"Content-Security-Policy\"]').content")
@@ -568,28 +616,46 @@ class RequestsTest(PageTestCase):
         self.assertNotIn("unsafe-eval'", policy.replace("wasm-unsafe-eval", ""))
         self.assertNotIn("unsafe-inline", policy)
 
+    def requests_beside(self, url):
+        """What the browser reports it asked for, but the page itself and
+        the icon it carries as a data: URL (which asks no one)."""
+        return [u for u in self.needs(self.page.requests)
+                if u != url and not u.startswith("data:")]
+
     def test_from_disk(self):
-        self.use_once(PAGE.as_uri())
+        url = PAGE.as_uri()
+        self.needs(self.page.requests)
+        self.use_once(url)
+        self.assertEqual(self.requests_beside(url), [])
 
     def test_from_a_local_server(self):
+        asked = []
+
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def __init__(self, *arguments, **keywords):
                 super().__init__(*arguments, directory=str(PAGE.parent),
                                  **keywords)
 
             def log_message(self, *arguments):
-                pass
+                asked.append(self.path)
 
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Quiet)
         thread = threading.Thread(target=server.serve_forever, daemon=True)
         thread.start()
+        url = "http://127.0.0.1:%d/%s" % (server.server_address[1], PAGE.name)
         try:
-            self.use_once("http://127.0.0.1:%d/%s"
-                          % (server.server_address[1], PAGE.name))
+            self.use_once(url)
         finally:
             server.shutdown()
             server.server_close()
-
+        # The server was asked for the page alone, whatever the engine
+        # reports; where it reports its requests, it made no other.
+        self.assertEqual(asked, ["/" + PAGE.name])
+        try:
+            self.assertEqual([u for u in self.page.requests()
+                              if u != url and not u.startswith("data:")], [])
+        except Unsupported as reason:
+            print("%s: only the server's count: %s" % (ENGINE, reason))
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -43,9 +43,22 @@
     })
     : Promise.resolve();
   const core = parsed.then(loadCore);
-  // A browser that cannot run the module answers each press with the
-  // failure box; the load's own failure is not an error of the page's.
-  core.catch(() => {});
+  // The keyboard starts in the design's first field. WebKit (Safari) skips
+  // the field's autofocus when the same page is loaded again, and a reload
+  // would leave the keyboard nowhere; a page not yet touched gets it here.
+  parsed.then(() => {
+    const start = document.querySelector('[autofocus]');
+    if (start && document.activeElement === document.body) start.focus();
+  });
+  // A browser that runs no WebAssembly (turned off, as an iPhone's Lockdown
+  // Mode or an administrator does, or too old for the module or for the
+  // page's policy) can calculate nothing: the page says so at once, and
+  // again at each press, and never calls the user's figures wrong.
+  const noCalculation = byId('NoCalculation');
+  core.catch((error) => {
+    noCalculation.hidden = false;
+    console.warn(noCalculation.textContent, error);
+  });
 
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -53,8 +66,7 @@
 
   // The texts go through the module's heap: on its small stack a long pasted
   // field would overflow it.
-  async function run(texts) {
-    const module = await core;
+  function run(module, texts) {
     const bytes = texts.map((text) => encoder.encode(text));
     const size = bytes.reduce((total, b) => total + b.length, 0);
     const buffer = module._CoilBuffer(size);
@@ -114,14 +126,27 @@
   // The texts are taken at the press. A press before the module is ready
   // waits for it; presses are answered one after the other, each box after
   // the one before it is closed.
+  async function answer(texts, returnTo) {
+    let module;
+    try {
+      module = await core;
+    } catch {
+      noCalculation.focus();
+      return;
+    }
+    let outcome;
+    try {
+      outcome = run(module, texts);
+    } catch {
+      outcome = failure();
+    }
+    await show(outcome, returnTo);
+  }
   let answered = Promise.resolve();
   function calculate() {
     const texts = design.run.map(textOf);
     const returnTo = document.activeElement;
-    answered = answered
-      .then(() => run(texts))
-      .catch(failure)
-      .then((outcome) => show(outcome, returnTo));
+    answered = answered.then(() => answer(texts, returnTo));
   }
 
   // Enter in a field submits the form, as a click on the calculate button

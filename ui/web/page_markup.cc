@@ -32,6 +32,15 @@ constexpr std::string_view kNoScriptText =
     "Для расчёта включите в браузере JavaScript.";
 constexpr std::string_view kEndedText =
     "Программа завершена. Эту вкладку можно закрыть.";
+// Where the browser runs no WebAssembly (turned off by its administrator or
+// by an iPhone's Lockdown Mode, or too old for the module), no calculation
+// can be made either: the page says so, and what to do, rather than call the
+// user's figures wrong.
+constexpr std::string_view kNoWebAssemblyText =
+    "Этот браузер не может выполнить расчёт: WebAssembly в нём выключен или "
+    "не поддерживается. Откройте страницу в другом браузере или включите "
+    "WebAssembly в настройках этого (на iPhone и iPad — выключите для "
+    "этой страницы режим блокировки).";
 
 std::string Name(std::size_t row) { return std::string(kControls[row].name); }
 
@@ -91,7 +100,8 @@ std::string TextBoxMarkup(std::size_t row) {
 }
 
 // The option buttons are one group, named by its label; each option is
-// described by the prompt it brings up, in its spoken form.
+// described by the prompt it brings up, in its spoken form, after the
+// design's lead, as in the Linux window.
 std::string OptionGroupMarkup() {
   const std::size_t group_label = ui::kOptionGroupLabel;
   std::string html =
@@ -109,7 +119,9 @@ std::string OptionGroupMarkup() {
             description + "\">" + HtmlText(kControls[option.row].initial_text) +
             "</label>\n";
     descriptions += "<span class=\"description\" id=\"" + description + "\">" +
-                    HtmlText(ui::SpokenForm(option.prompt)) + "</span>\n";
+                    HtmlText(std::string(ui::kOptionDescriptionLead) +
+                             ui::SpokenForm(option.prompt)) +
+                    "</span>\n";
   }
   return html + descriptions + "</div>\n";
 }
@@ -162,6 +174,10 @@ std::string WindowMarkup() {
   html += "<h1 class=\"caption\" id=\"" + std::string(kCaptionId) + "\">" +
           HtmlText(ui::kCaption) + "</h1>\n";
   html += "<noscript><p>" + HtmlText(kNoScriptText) + "</p></noscript>\n";
+  html +=
+      "<p class=\"notice\" id=\"NoCalculation\" role=\"alert\" "
+      "tabindex=\"-1\" hidden>" +
+      HtmlText(kNoWebAssemblyText) + "</p>\n";
   html += "<form class=\"client\" id=\"" + std::string(kClientAreaId) +
           "\" autocomplete=\"off\" novalidate>\n";
   // In the order the keyboard visits them, each field after the label that
@@ -186,13 +202,17 @@ std::string WindowMarkup() {
   return html + "</form>\n</main>\n";
 }
 
+// Firefox takes the rest of the page out of the accessibility tree when the
+// box opens, and Orca then does not read the box as new: it says only the
+// button that has the keyboard. The button is described by the box's title
+// and text, so that they are read with it.
 std::string MessageBoxMarkup() {
   return "<dialog id=\"MessageBox\" aria-labelledby=\"MessageTitle\" "
          "aria-describedby=\"MessageText\">\n"
          "<h2 id=\"MessageTitle\"></h2>\n"
          "<p id=\"MessageText\"></p>\n"
-         "<div class=\"buttons\"><button type=\"button\" id=\"MessageOK\">"
-         "OK</button></div>\n"
+         "<div class=\"buttons\"><button type=\"button\" id=\"MessageOK\" "
+         "aria-describedby=\"MessageTitle MessageText\">OK</button></div>\n"
          "</dialog>\n";
 }
 
