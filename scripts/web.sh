@@ -57,9 +57,13 @@ npm_modules() {
     tests/web/node_modules/puppeteer-core/package.json 2>/dev/null) || true
   [ "$wanted" = "$installed" ] && return 0
   bash scripts/deps.sh web-npm
+  # A test run that silently left Firefox out would pass for one that tested
+  # it: without the modules, the run fails here.
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts \
-    --no-audit --no-fund) ||
-    echo "WARNING: npm ci failed in tests/web: the page is not tested in Firefox" >&2
+    --no-audit --no-fund) || {
+    echo "npm ci failed in tests/web: the page cannot be tested in Firefox" >&2
+    exit 1
+  }
 }
 
 # The web build's tests compare its outcome table, run under Node.js, with a
