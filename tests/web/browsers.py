@@ -19,6 +19,7 @@ import time
 
 TAB, ENTER, ESCAPE, DOWN, UP = "key:Tab", "key:Enter", "key:Escape", \
     "key:Down", "key:Up"
+BACKSPACE = "key:Backspace"
 SHIFT_TAB = "Shift+Tab"
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -69,7 +70,7 @@ class Selenium:
         from selenium.webdriver.common.action_chains import ActionChains
         from selenium.webdriver.common.keys import Keys
         named = {TAB: Keys.TAB, ENTER: Keys.ENTER, ESCAPE: Keys.ESCAPE,
-                 DOWN: Keys.DOWN, UP: Keys.UP}
+                 DOWN: Keys.DOWN, UP: Keys.UP, BACKSPACE: Keys.BACKSPACE}
         chain = ActionChains(self.driver)
         for key in keys:
             if key == SHIFT_TAB:

@@ -28,7 +28,8 @@ import time
 import unittest
 
 import browsers
-from browsers import DOWN, ENTER, ESCAPE, SHIFT_TAB, TAB, Unsupported
+from browsers import BACKSPACE, DOWN, ENTER, ESCAPE, SHIFT_TAB, TAB, \
+    Unsupported
 
 ENGINE = sys.argv.pop(1) if len(sys.argv) > 1 else "chromium"
 PAGE = pathlib.Path(os.environ["COIL_WEB_PAGE"]).resolve()
@@ -165,6 +166,16 @@ class TypicalRequestTest(PageTestCase):
         self.assertEqual([self.prop(i, "value")
                           for i in ("Text1", "Text2", "Text3")],
                          ["2", "3", "20"])
+
+        # Typing on: a hundred thousand turns, whose results are written out
+        # as people read them, «100000» and «0,0003», not «1e+05».
+        self.keys(BACKSPACE, BACKSPACE, "100000", ENTER)
+        self.assertEqual(self.wait_for_box()[1],
+                         "Индуктивность катушки = 102564102,56410256 мкГн"
+                         "\rЧисло витков катушки = 100000"
+                         "\rДиаметр провода = 0,0003 мм")
+        self.close_box(ENTER)
+        self.assertEqual(self.focused_id(), "Text3")
 
         # On from the option group: the two buttons, then out of the window.
         self.keys(TAB, TAB)
