@@ -31,11 +31,11 @@ import unittest
 import zlib
 
 import websocket
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+import browsers
 
 SITE = pathlib.Path(os.environ["COIL_WEB_SITE"]).resolve()
 DESIGN = json.loads(pathlib.Path(os.environ["COIL_DESIGN_FACTS"]).read_text())
@@ -138,18 +138,9 @@ class SiteTestCase(unittest.TestCase):
     """A fresh browser profile for each test, with nothing kept yet."""
 
     def setUp(self):
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                         "--no-first-run", "--disable-background-networking",
-                         "--disable-component-update", "--disable-sync",
-                         "--disable-extensions", "--window-size=800,600"):
-            options.add_argument(argument)
-        options.set_capability("goog:loggingPrefs",
-                               {"performance": "ALL", "browser": "ALL"})
-        self.driver = webdriver.Chrome(
-            service=Service("/usr/bin/chromedriver"), options=options)
-        self.addCleanup(self.driver.quit)
+        self.browser = browsers.Chromium(800, 600, phone=False)
+        self.addCleanup(self.browser.quit)
+        self.driver = self.browser.driver
         self.workers = WorkerRequests(self.driver)
         self.addCleanup(self.workers.close)
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="coil-site-"))
@@ -159,16 +150,10 @@ class SiteTestCase(unittest.TestCase):
         self.addCleanup(self.server.stop)
 
     def tearDown(self):
-        problems = [entry for entry in self.driver.get_log("browser")
-                    if entry["level"] in ("SEVERE", "WARNING")]
-        self.assertEqual(problems, [])
+        self.assertEqual(self.browser.problems(), [])
         # The page, the browser on its behalf and the worker asked the
         # site's own origin for everything.
-        page_urls = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                page_urls.append(message["params"]["request"]["url"])
+        page_urls = self.browser.requests()
         self.assertTrue(page_urls)
         for url in page_urls + self.workers.urls:
             if not url.startswith("data:"):  # asks no one
